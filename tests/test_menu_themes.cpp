@@ -190,9 +190,10 @@ TEST_P(ChoixTheme, ShowsTheLoadingScreenForASecondThenReplacesTheIntro) {
   const auto& charge = *sonde->recus[static_cast<std::size_t>(remplacer - apres.begin())].charge;
   EXPECT_EQ(charge.at(2), Valeur("admin intro"));
   EXPECT_EQ(charge.at(3), Valeur("admin jeu"));
-  // The game is not in the registry yet: the framework says so, and the intro is gone all the same.
-  EXPECT_EQ(h.lignes_contenant(ligne_sans_jeu), erreurs + 1);
+  // The intro is gone and the game has taken its place.
+  EXPECT_EQ(h.lignes_contenant(ligne_sans_jeu), erreurs);
   EXPECT_EQ(intro->greffon_manager->etat, "inactif");
+  EXPECT_EQ(h.regisseur().manager.at("admin jeu")->greffon_manager->etat, "actif");
   EXPECT_TRUE(h.images_de("Graphismes/loading.png").empty());
 }
 

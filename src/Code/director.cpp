@@ -1,15 +1,43 @@
 #include "director.hpp"
 
 #include "Moteur/journal.hpp"
+#include "manager_base_questions.hpp"
 #include "manager_intro_admin.hpp"
 #include "manager_intro_menu_home.hpp"
 #include "manager_intro_menu_themes.hpp"
 #include "manager_intro_records.hpp"
-#include "regisseur_director.hpp"
+#include "manager_jeu_admin.hpp"
+#include "manager_jeu_checks.hpp"
+#include "manager_jeu_couronnes.hpp"
+#include "manager_jeu_fin_partie.hpp"
+#include "manager_jeu_fuir.hpp"
+#include "manager_jeu_indice.hpp"
+#include "manager_jeu_joker.hpp"
+#include "manager_jeu_moteur.hpp"
+#include "manager_jeu_niveau.hpp"
+#include "manager_jeu_questions.hpp"
+#include "manager_jeu_reponse.hpp"
+#include "manager_jeu_trefles.hpp"
 #include "vue_intro_ecran.hpp"
 #include "vue_intro_menu_home.hpp"
 #include "vue_intro_menu_themes.hpp"
 #include "vue_intro_records.hpp"
+#include "vue_jeu_bouton_repondre.hpp"
+#include "vue_jeu_checks.hpp"
+#include "vue_jeu_couronnes.hpp"
+#include "vue_jeu_decor.hpp"
+#include "vue_jeu_fin_partie.hpp"
+#include "vue_jeu_finish.hpp"
+#include "vue_jeu_fuir.hpp"
+#include "vue_jeu_indice.hpp"
+#include "vue_jeu_joker.hpp"
+#include "vue_jeu_niveau.hpp"
+#include "vue_jeu_perso.hpp"
+#include "vue_jeu_question.hpp"
+#include "vue_jeu_reponse.hpp"
+#include "vue_jeu_score.hpp"
+#include "vue_jeu_trefles.hpp"
+#include "vue_jeu_tuto.hpp"
 #include "vue_partage.hpp"
 
 using tarvex::Liste;
@@ -25,46 +53,46 @@ std::shared_ptr<tarvex::Manager> fabriquer(Director* d) {
 }
 }  // namespace
 
-// The registry, in creation order (also the order on the bus). A name without maker is not built yet.
+// The registry, in creation order (also the order on the bus).
 const std::vector<std::pair<std::string, Director::Fabrique>>& Director::registre() {
   static const std::vector<std::pair<std::string, Fabrique>> r = {
-      {"base questions", nullptr},
+      {"base questions", fabriquer<Manager_Questions_Base>},
       {"admin intro", fabriquer<Manager_Admin_Intro>},
       {"menu home", fabriquer<Manager_Menu_Home_Intro>},
       {"menu themes", fabriquer<Manager_Menu_Themes_Intro>},
       {"records", fabriquer<Manager_Records_Intro>},
-      {"admin jeu", nullptr},
-      {"moteur jeu", nullptr},
-      {"questions", nullptr},
-      {"reponse", nullptr},
-      {"trefles", nullptr},
-      {"couronnes", nullptr},
-      {"checks", nullptr},
-      {"joker", nullptr},
-      {"indice", nullptr},
-      {"fuir", nullptr},
-      {"fin de partie", nullptr},
-      {"niveau", nullptr},
+      {"admin jeu", fabriquer<Manager_Admin_Jeu>},
+      {"moteur jeu", fabriquer<Manager_Moteur_Jeu>},
+      {"questions", fabriquer<Manager_Questions_Jeu>},
+      {"reponse", fabriquer<Manager_Reponse_Jeu>},
+      {"trefles", fabriquer<Manager_Trefles_Jeu>},
+      {"couronnes", fabriquer<Manager_Couronnes_Jeu>},
+      {"checks", fabriquer<Manager_Checks_Jeu>},
+      {"joker", fabriquer<Manager_Joker_Jeu>},
+      {"indice", fabriquer<Manager_Indice_Jeu>},
+      {"fuir", fabriquer<Manager_Fuir_Jeu>},
+      {"fin de partie", fabriquer<Manager_Fin_Partie>},
+      {"niveau", fabriquer<Manager_Niveau_Jeu>},
       {"vue intro", fabriquer<Vue_Ecran_Intro>},
       {"vue menu home", fabriquer<Vue_Menu_Home_Intro>},
       {"vue menu themes", fabriquer<Vue_Menu_Themes_Intro>},
       {"vue records", fabriquer<Vue_Records_Intro>},
-      {"vue perso", nullptr},
-      {"vue decor", nullptr},
-      {"vue trefles", nullptr},
-      {"vue couronnes", nullptr},
-      {"vue checks", nullptr},
-      {"vue question", nullptr},
-      {"vue reponse", nullptr},
-      {"vue joker", nullptr},
-      {"vue indice", nullptr},
-      {"vue fuir", nullptr},
-      {"vue bouton repondre", nullptr},
-      {"vue fin partie", nullptr},
-      {"vue niveau", nullptr},
-      {"vue score", nullptr},
-      {"vue tuto", nullptr},
-      {"vue finish", nullptr},
+      {"vue perso", fabriquer<Vue_Perso_Jeu>},
+      {"vue decor", fabriquer<Vue_Decor_Jeu>},
+      {"vue trefles", fabriquer<Vue_Trefles_Jeu>},
+      {"vue couronnes", fabriquer<Vue_Couronnes_Jeu>},
+      {"vue checks", fabriquer<Vue_Checks_Jeu>},
+      {"vue question", fabriquer<Vue_Question_Jeu>},
+      {"vue reponse", fabriquer<Vue_Reponse_Jeu>},
+      {"vue joker", fabriquer<Vue_Joker_Jeu>},
+      {"vue indice", fabriquer<Vue_Indice_Jeu>},
+      {"vue fuir", fabriquer<Vue_Fuir_Jeu>},
+      {"vue bouton repondre", fabriquer<Vue_Bouton_Repondre_Jeu>},
+      {"vue fin partie", fabriquer<Vue_Fin_Partie>},
+      {"vue niveau", fabriquer<Vue_Niveau_Jeu>},
+      {"vue score", fabriquer<Vue_Score_Jeu>},
+      {"vue tuto", fabriquer<Vue_Tuto_Jeu>},
+      {"vue finish", fabriquer<Vue_Finish_Jeu>},
       {"vue partage", fabriquer<Vue_Partage>},
   };
   return r;

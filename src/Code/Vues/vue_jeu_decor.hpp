@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "director.hpp"
+#include "regisseur_manager.hpp"
+
+// The theme's scenery behind the game.
+class Vue_Decor_Jeu : public tarvex::Manager {
+ public:
+  explicit Vue_Decor_Jeu(Director* d) : tarvex::Manager(d, "vue decor") {}
+  void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+};

@@ -1,0 +1,3 @@
+#include "vue_jeu_joker.hpp"
+
+void Vue_Joker_Jeu::recepteur(const std::string& /*nom*/, const tarvex::Paquet& /*p*/) {}
