@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Moteur/journal.hpp"
+#include "director.hpp"
 #include "flurry.hpp"
 #include "reglages.hpp"
 #include "tools.hpp"
@@ -59,6 +60,8 @@ std::unique_ptr<Jeu> demarrer(moteur::Application& app) {
     r->envoyer_signal_quitter();
     a->quitter();
   };
+  // A phone may kill a suspended application without an exit event: the game is saved on the way out.
+  app.a_la_suspension = [r] { r->director().quitter_jeu(); };
   app.par_image = [r] { r->boucle_regisseur_director(); };
   return jeu;
 }
@@ -78,6 +81,7 @@ int lancer(int argc, const char* const* argv) {
   auto jeu = demarrer(app);
   const int code = app.executer();
   app.a_la_sortie = nullptr;
+  app.a_la_suspension = nullptr;
   app.par_image = nullptr;
   jeu.reset();
   return code;

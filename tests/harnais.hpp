@@ -41,6 +41,7 @@ class Harnais {
   void taper(double x, double y, long doigt = 1);
   void touche_retour();
   void fermer_fenetre();
+  void suspendre() { app_->evenement_suspension(); }
 
   // What is on screen: visible objects by text (substring) or by picture path.
   [[nodiscard]] std::vector<std::shared_ptr<moteur::Texte>> textes(const std::string& contenu) const;

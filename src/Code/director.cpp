@@ -1,5 +1,8 @@
 #include "director.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "Moteur/journal.hpp"
 #include "manager_base_questions.hpp"
 #include "manager_intro_admin.hpp"
@@ -146,6 +149,11 @@ void signaler(std::size_t position, const Valeur& v) {
                   v.genre() + ", valeur par defaut");
 }
 
+void signaler_hors_limites(std::size_t position, const Valeur& v) {
+  moteur::journal("ERREUR TARVEX : sauvegarde : " + std::string(noms_champs[position - 1]) + " hors limites (" +
+                  v.en_texte() + "), valeur par defaut");
+}
+
 bool entier_valide(const Valeur& v) { return v.est_nombre() && v.nombre() == static_cast<double>(v.entier(-1234567)); }
 
 // A list of texts (recap lists): anything else is reported and replaced.
@@ -193,10 +201,13 @@ ListeRef listes_questions(const Valeur& v) {
 
 void Director::changer_variables(const ListeRef& valeurs) {
   // A value of the wrong kind is reported and its field takes its default, so a damaged save cannot break a game.
-  auto lire_entier = [&](std::size_t p, int& champ, int defaut) {
+  auto lire_entier = [&](std::size_t p, int& champ, int defaut, int minimum = 0, int maximum = 1 << 30) {
     const Valeur& v = valeurs ? valeurs->at(p) : Valeur();
-    if (entier_valide(v)) {
+    if (entier_valide(v) && v.entier() >= minimum && v.entier() <= maximum) {
       champ = v.entier();
+    } else if (entier_valide(v)) {
+      signaler_hors_limites(p, v);
+      champ = defaut;
     } else {
       if (!v.absent()) signaler(p, v);
       champ = defaut;
@@ -206,18 +217,20 @@ void Director::changer_variables(const ListeRef& valeurs) {
   auto at = [&](std::size_t p) -> const Valeur& { return valeurs ? valeurs->at(p) : absent; };
 
   const Valeur& v1 = at(1);
-  if (v1.est_texte() && !v1.texte().empty()) {
+  // Only a theme's code: the field is pasted into file names.
+  static constexpr std::array<const char*, 4> themes = {"antique", "medieval", "moderne", "contemporain"};
+  if (v1.est_texte() && std::find(themes.begin(), themes.end(), v1.texte()) != themes.end()) {
     bdd = v1.texte();
   } else {
     if (!(v1.est_nombre() && v1.nombre() == 0) && !v1.absent()) signaler(1, v1);
     bdd.clear();
   }
-  lire_entier(2, niveau, 1);
+  lire_entier(2, niveau, 1, 1);
   lire_entier(3, couronnes, 0);
-  lire_entier(4, trefles, 5);
-  lire_entier(5, nombre_joker, 1);
-  lire_entier(6, nombre_indice, 1);
-  lire_entier(7, nombre_fuir, 1);
+  lire_entier(4, trefles, 5, 0, max_trefles);
+  lire_entier(5, nombre_joker, 1, 0, max_joker);
+  lire_entier(6, nombre_indice, 1, 0, max_indice);
+  lire_entier(7, nombre_fuir, 1, 0, max_fuir);
   liste_questions = listes_questions(at(8));
   if (at(9).est_booleen()) {
     options_affichees = at(9).booleen();
@@ -227,6 +240,13 @@ void Director::changer_variables(const ListeRef& valeurs) {
   }
   recap_reponses = liste_de_textes(10, at(10));
   recap_diffic_reponses = liste_de_textes(11, at(11));
+  // Verdicts and difficulties go in pairs: lists that disagree cannot be read together.
+  if (recap_reponses->taille() != recap_diffic_reponses->taille()) {
+    moteur::journal("ERREUR TARVEX : sauvegarde : recap_reponses et recap_diffic_reponses de longueurs differentes, "
+                    "valeur par defaut");
+    recap_reponses = tarvex::liste();
+    recap_diffic_reponses = tarvex::liste();
+  }
   const Valeur& v12 = at(12);
   if (v12.est_texte() && (v12.texte() == "facile" || v12.texte() == "moyen" || v12.texte() == "difficile")) {
     diffic_en_cours = v12.texte();

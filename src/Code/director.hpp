@@ -34,6 +34,11 @@ class Director : public tarvex::Gestionnaire {
 
   static constexpr int gain_niveau = 5;
   static constexpr int nombre_questions_blitz = 8;
+  // Caps of the clovers and of the aids' stocks.
+  static constexpr int max_trefles = 7;
+  static constexpr int max_joker = 3;
+  static constexpr int max_indice = 5;
+  static constexpr int max_fuir = 3;
 
   // Run-time fields, never saved.
   std::string mode = "challenge";

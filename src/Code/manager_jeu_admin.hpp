@@ -4,9 +4,20 @@
 #include "director.hpp"
 #include "regisseur_manager.hpp"
 
-// The game administrator: opens the theme's databases, starts or continues a game.
+// The root of a game: sets it up for the mode being played and takes the player back to the menus.
 class Manager_Admin_Jeu : public tarvex::Manager {
  public:
   explicit Manager_Admin_Jeu(Director* d) : tarvex::Manager(d, "admin jeu") {}
+  void demarrer_manager() override { demarrage_du_jeu(); }
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+
+  void demarrage_du_jeu();
+  void retour_menu();
+
+  static constexpr const char* message_sans_questions =
+      "Les questions de cette \xe9poque ne peuvent pas \xeatre lues. R\xe9installez le jeu.";
+
+ private:
+  // The questions could not be read: back to the menus, the saved game untouched.
+  void abandonner();
 };

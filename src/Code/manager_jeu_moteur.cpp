@@ -1,3 +1,82 @@
 #include "manager_jeu_moteur.hpp"
 
-void Manager_Moteur_Jeu::recepteur(const std::string& /*nom*/, const tarvex::Paquet& /*p*/) {}
+using tarvex::Valeur;
+
+void Manager_Moteur_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (!actif()) return;
+  if (nom == "lancer question") {
+    lancer_question();
+  } else if (nom == "presser bouton repondre") {
+    afficher_options(p.arg(2));
+  } else if (nom == "lancer reponse") {
+    lancer_reponse(p.arg(2), p.arg(3), p.arg(4));
+  } else if (nom == "nouvelle question") {
+    envoyer({"supprimer/remplacer manager", "reponse", "moteur jeu"});
+    envoyer({"lancer question"});
+  } else if (nom == "get reponse") {
+    p.expediteur->get_data = question ? question->at(2) : Valeur();
+  } else if (nom == "get indice") {
+    p.expediteur->get_data = question ? question->at(3) : Valeur();
+  }
+}
+
+void Manager_Moteur_Jeu::lancer_question() {
+  if (director->mode == "blitz") {
+    mode_blitz();
+  } else {
+    mode_oribelle();
+  }
+}
+
+bool Manager_Moteur_Jeu::choisir_question() {
+  const auto record = demander({"choisir une question"}).liste();
+  question = record;
+  return record && !record->at(1).absent();
+}
+
+void Manager_Moteur_Jeu::mode_oribelle() {
+  const int couronnes = demander({"get couronnes"}).entier();
+  const int trefles = demander({"get trefles"}).entier();
+  if (trefles <= 0) {
+    envoyer({"fin de partie", false});
+    return;
+  }
+  // At least: a count above the level's gain (a damaged save) still wins the level.
+  if (couronnes >= Director::gain_niveau) {
+    envoyer({"nouveau niveau"});
+    envoyer({"sauvegarder"});
+    return;
+  }
+  if (!choisir_question()) {
+    envoyer({"fin de partie", true});
+    return;
+  }
+  envoyer({"afficher question", question});
+  envoyer({"sauvegarder"});
+  // Resumed with the options shown, or the answer button pressed itself because no flee is left.
+  if (director->options_affichees) afficher_options(Valeur(question));
+}
+
+void Manager_Moteur_Jeu::mode_blitz() {
+  const int checks = demander({"get checks"}).entier();
+  if (checks < Director::nombre_questions_blitz && choisir_question()) {
+    envoyer({"afficher question", question});
+    envoyer({"sauvegarder"});
+    return;
+  }
+  // Eight answers, or nothing left to ask: the game is over all the same.
+  envoyer({"fin de partie"});
+}
+
+void Manager_Moteur_Jeu::afficher_options(Valeur record) {
+  envoyer({"virer bouton repondre"});
+  envoyer({"virer bouton fuir"});
+  envoyer({"afficher options", record});
+}
+
+void Manager_Moteur_Jeu::lancer_reponse(Valeur choisie, Valeur juste, Valeur explication) {
+  director->options_affichees = false;
+  envoyer({"virer question", "perim"});
+  envoyer({"supprimer manager", "vue question"});
+  envoyer({"reponse", choisie, juste, explication});
+}

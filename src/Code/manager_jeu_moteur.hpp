@@ -4,9 +4,23 @@
 #include "director.hpp"
 #include "regisseur_manager.hpp"
 
-// The game engine: the cycle from one question to the next.
+// The cycle of a game: each time a question is due, the game goes on, a level begins or the game ends.
 class Manager_Moteur_Jeu : public tarvex::Manager {
  public:
   explicit Manager_Moteur_Jeu(Director* d) : tarvex::Manager(d, "moteur jeu") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+
+  void lancer_question();
+  void afficher_options(tarvex::Valeur record);
+  // By value: the sender's parameters go with the screen deleted on the way.
+  void lancer_reponse(tarvex::Valeur choisie, tarvex::Valeur juste, tarvex::Valeur explication);
+
+  // The question being shown: question, right answer, hint, explanation, options 1 to 4.
+  tarvex::ListeRef question;
+
+ private:
+  void mode_oribelle();
+  void mode_blitz();
+  // Asks the selection; false when nothing is left to ask.
+  bool choisir_question();
 };

@@ -297,6 +297,10 @@ void Application::evenement_sortie() {
   en_marche_ = false;
 }
 
+void Application::evenement_suspension() {
+  if (a_la_suspension) a_la_suspension();
+}
+
 void Application::lire_evenements_sdl() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev) != 0) {
@@ -304,7 +308,11 @@ void Application::lire_evenements_sdl() {
       case SDL_QUIT:
         evenement_sortie();
         break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        evenement_suspension();
+        break;
       case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) evenement_suspension();
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_ != nullptr) {
           int w = 0, h = 0;
           SDL_GetRendererOutputSize(renderer_, &w, &h);

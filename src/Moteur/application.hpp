@@ -59,6 +59,8 @@ class Application {
   void toucher(const std::string& phase, long doigt, double x, double y);
   void touche(const std::string& nom, const std::string& phase);
   void evenement_sortie();
+  // The window minimised or the system sending the application to the background.
+  void evenement_suspension();
   bool capture(const std::string& fichier);
 
   [[nodiscard]] const Options& options() const { return options_; }
@@ -79,6 +81,7 @@ class Application {
   std::vector<std::function<void(const EvenementTouche&)>> ecouteurs_touche;
   std::function<void()> par_image;
   std::function<void()> a_la_sortie;
+  std::function<void()> a_la_suspension;
 
  private:
   void lire_evenements_sdl();
