@@ -2,6 +2,7 @@
 
 #include "gestionnaire_json.hpp"
 #include "harnais.hpp"
+#include "regisseur_director.hpp"
 
 using tarvex::Valeur;
 
@@ -66,6 +67,50 @@ TEST_F(Etat, WrongKindsAndMissingSlotsTakeTheirDefaultsWithALogLine) {
   EXPECT_EQ(h.lignes_contenant("ERREUR TARVEX : sauvegarde : "), 5);
 }
 
+// A value of the right kind but out of range: the field takes its default, the rest of the game is kept.
+TEST_F(Etat, ValuesOutOfRangeTakeTheirDefaultsAndNameTheirField) {
+  struct Cas {
+    std::size_t position;
+    Valeur valeur;
+    const char* champ;
+  };
+  const Cas cas[] = {
+      {1, Valeur("../../etc/passwd"), "bdd"},  {1, Valeur("Antique"), "bdd"},      {2, Valeur(0), "niveau"},
+      {3, Valeur(-1), "couronnes"},           {4, Valeur(8), "trefles"},          {4, Valeur(-2), "trefles"},
+      {5, Valeur(4), "nombre_joker"},         {6, Valeur(6), "nombre_indice"},    {7, Valeur(4), "nombre_fuir"},
+      {7, Valeur(-1), "nombre_fuir"},         {13, Valeur(-5), "score"},          {14, Valeur(-1), "checks"},
+      {16, Valeur(-3), "numero_blitz_question"},
+  };
+  for (const auto& c : cas) {
+    auto etat = tarvex::liste({"moderne", 3, 2, 6, 2, 4, 2, tarvex::liste({"nil"}), false,
+                               tarvex::liste({"good"}), tarvex::liste({"facile"}), "difficile", 0, 1,
+                               tarvex::dico(), 2});
+    etat->elements[c.position - 1] = c.valeur;
+    const int avant = h.lignes_contenant(std::string("ERREUR TARVEX : sauvegarde : ") + c.champ);
+    sonde->envoyer({"changer variables", etat});
+    EXPECT_EQ(h.lignes_contenant(std::string("ERREUR TARVEX : sauvegarde : ") + c.champ), avant + 1) << c.champ;
+    const auto lu = h.director().variables;
+    const Valeur defauts[] = {0, 1, 0, 5, 1, 1, 1, Valeur(), false, Valeur(), Valeur(), "moyen", 0, 0, Valeur(), 0};
+    for (std::size_t p = 1; p <= 16; ++p) {
+      if (p == 15 || p == 8 || p == 10 || p == 11) continue;
+      const Valeur attendu = p == c.position ? defauts[p - 1] : etat->at(p);
+      EXPECT_EQ(tarvex::Gestionnaire_Json::texte(lu->at(p)), tarvex::Gestionnaire_Json::texte(attendu))
+          << c.champ << " slot " << p;
+    }
+  }
+}
+
+TEST_F(Etat, AnswerListsOfDifferentLengthsAreBothEmptied) {
+  auto etat = tarvex::liste({"moderne", 3, 2, 6, 2, 4, 2, tarvex::liste({"nil"}), false,
+                             tarvex::liste({"good", "bad"}), tarvex::liste({"facile"}), "difficile", 0, 1,
+                             tarvex::dico(), 2});
+  sonde->envoyer({"changer variables", etat});
+  EXPECT_EQ(h.director().recap_reponses->taille(), 0u);
+  EXPECT_EQ(h.director().recap_diffic_reponses->taille(), 0u);
+  EXPECT_EQ(h.director().niveau, 3);
+  EXPECT_EQ(h.lignes_contenant("ERREUR TARVEX : sauvegarde : recap_reponses"), 1);
+}
+
 TEST_F(Etat, QuitSavesOnlyOnceAGameHasStarted) {
   sonde->envoyer({"signal quitter"});
   EXPECT_FALSE(h.document_existe("sauvegarde"));
@@ -74,6 +119,17 @@ TEST_F(Etat, QuitSavesOnlyOnceAGameHasStarted) {
   h.fermer_fenetre();
   ASSERT_TRUE(h.document_existe("sauvegarde"));
   EXPECT_EQ(h.lire_document("sauvegarde").rfind(R"(["contemporain",1,0,5)", 0), 0u);
+}
+
+TEST_F(Etat, SuspendingTheApplicationSavesAStartedGame) {
+  h.suspendre();
+  EXPECT_FALSE(h.document_existe("sauvegarde"));
+  h.director().sauv_ok = true;
+  h.director().bdd = "moderne";
+  h.director().couronnes = 3;
+  h.suspendre();
+  ASSERT_TRUE(h.document_existe("sauvegarde"));
+  EXPECT_EQ(h.lire_document("sauvegarde").rfind(R"(["moderne",1,3,5)", 0), 0u);
 }
 
 TEST_F(Etat, FontsAndSoundsAreRegisteredAtStart) {

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "harnais.hpp"
+#include "manager_jeu_moteur.hpp"
+#include "regisseur_director.hpp"
+
+using tarvex::Valeur;
+
+namespace {
+
+// The engine running on its own; a probe stands in for the counters and the selection.
+class MoteurJeu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.demarrer();
+    sonde = std::make_unique<test::Sonde>();
+    sonde->reaction = [this](const std::string& nom, const tarvex::Paquet& p) {
+      if (nom == "get couronnes") p.expediteur->get_data = couronnes;
+      if (nom == "get trefles") p.expediteur->get_data = trefles;
+      if (nom == "get checks") p.expediteur->get_data = checks;
+      if (nom == "choisir une question") p.expediteur->get_data = record;
+    };
+    sonde->envoyer({"supprimer manager", "admin intro"});
+    sonde->envoyer({"lancer manager", "moteur jeu"});
+    sonde->recus.clear();
+  }
+  // What the engine sent, in order: requests, the save's own signals and the signal the test sent left out
+  // (the probe, last on the bus, sees a signal after everything it caused).
+  std::vector<std::string> envoyes(const std::string& declencheur) const {
+    static const std::set<std::string> omis = {"choisir une question", "recuperer variables", "ecrire fichier json"};
+    std::vector<std::string> r;
+    for (const auto& n : sonde->noms()) {
+      if (n.rfind("get ", 0) != 0 && !omis.count(n) && n != declencheur) r.push_back(n);
+    }
+    return r;
+  }
+  const test::Sonde::Recu* premier(const std::string& nom) const {
+    const auto it =
+        std::find_if(sonde->recus.begin(), sonde->recus.end(), [&](const auto& r) { return r.nom == nom; });
+    return it == sonde->recus.end() ? nullptr : &*it;
+  }
+
+  test::Harnais h;
+  std::unique_ptr<test::Sonde> sonde;
+  int couronnes = 0, trefles = 5, checks = 0;
+  Valeur record = tarvex::liste({"Qui ?", "Lui", "Un indice", "Parce que", "Lui", "Elle", "Eux", "0"});
+};
+
+TEST_F(MoteurJeu, ChallengeNextStepFollowsTheCounters) {
+  struct Cas {
+    int couronnes, trefles;
+    bool question_vide;
+    std::vector<std::string> attendus;
+  };
+  const Cas cas[] = {
+      {0, 0, false, {"fin de partie"}},
+      {2, -1, false, {"fin de partie"}},
+      {5, 3, false, {"nouveau niveau", "sauvegarder"}},
+      {6, 3, false, {"nouveau niveau", "sauvegarder"}},  // above the gain (a damaged save): still a new level
+      {4, 1, false, {"afficher question", "sauvegarder"}},
+      {0, 5, true, {"fin de partie"}},
+  };
+  for (const auto& c : cas) {
+    couronnes = c.couronnes;
+    trefles = c.trefles;
+    record = c.question_vide ? Valeur(tarvex::liste()) : record;
+    sonde->recus.clear();
+    sonde->envoyer({"lancer question"});
+    EXPECT_EQ(envoyes("lancer question"), c.attendus) << c.couronnes << " crowns, " << c.trefles << " clovers";
+    if (const auto* fin = premier("fin de partie")) {
+      // Lost when no clover is left, won when every question was used.
+      EXPECT_EQ(fin->charge->at(2), Valeur(c.question_vide)) << c.couronnes << " crowns, " << c.trefles;
+    }
+  }
+}
+
+TEST_F(MoteurJeu, TheShownQuestionAnswersItsRightAnswerAndHint) {
+  sonde->envoyer({"lancer question"});
+  const auto* affiche = premier("afficher question");
+  ASSERT_NE(affiche, nullptr);
+  EXPECT_EQ(affiche->charge->at(2).liste()->at(1), Valeur("Qui ?"));
+  EXPECT_EQ(sonde->demander({"get reponse"}), Valeur("Lui"));
+  EXPECT_EQ(sonde->demander({"get indice"}), Valeur("Un indice"));
+}
+
+TEST_F(MoteurJeu, OptionsShownAtTheStepAreRevealedAtOnce) {
+  h.director().options_affichees = true;
+  sonde->envoyer({"lancer question"});
+  const std::vector<std::string> attendus = {"afficher question", "sauvegarder", "virer bouton repondre",
+                                             "virer bouton fuir", "afficher options"};
+  EXPECT_EQ(envoyes("lancer question"), attendus);
+  EXPECT_EQ(premier("afficher options")->charge->at(2).liste()->at(2), Valeur("Lui"));
+}
+
+TEST_F(MoteurJeu, BlitzAsksEightQuestionsThenEndsAndEndsEarlyWhenNothingIsLeft) {
+  h.director().mode = "blitz";
+  struct Cas {
+    int checks;
+    bool question_vide;
+    const char* attendu;
+  };
+  for (const Cas c : {Cas{0, false, "afficher question"}, Cas{7, false, "afficher question"},
+                      Cas{8, false, "fin de partie"}, Cas{9, false, "fin de partie"},
+                      Cas{3, true, "fin de partie"}}) {
+    checks = c.checks;
+    record = c.question_vide ? Valeur(tarvex::liste()) : Valeur(tarvex::liste({"Q", "R", "", "", "R", "S", "0", "0"}));
+    sonde->recus.clear();
+    sonde->envoyer({"lancer question"});
+    const auto e = envoyes("lancer question");
+    ASSERT_FALSE(e.empty()) << c.checks;
+    EXPECT_EQ(e[0], c.attendu) << c.checks;
+    if (const auto* fin = premier("fin de partie")) {
+      EXPECT_TRUE(fin->charge->at(2).absent()) << c.checks;
+    }
+  }
+}
+
+TEST_F(MoteurJeu, AnAnswerSetsTheQuestionAsideDeletesItsScreenAndIsHandedOn) {
+  h.director().options_affichees = true;
+  sonde->envoyer({"lancer reponse", "Elle", "Lui", "Parce que"});
+  EXPECT_FALSE(h.director().options_affichees);
+  const std::vector<std::string> attendus = {"virer question", "supprimer manager", "reponse"};
+  EXPECT_EQ(envoyes("lancer reponse"), attendus);
+  EXPECT_EQ(premier("virer question")->charge->at(2), Valeur("perim"));
+  EXPECT_EQ(premier("supprimer manager")->charge->at(2), Valeur("vue question"));
+  const auto& reponse = *premier("reponse")->charge;
+  EXPECT_EQ(reponse.at(2), Valeur("Elle"));
+  EXPECT_EQ(reponse.at(3), Valeur("Lui"));
+  EXPECT_EQ(reponse.at(4), Valeur("Parce que"));
+}
+
+TEST_F(MoteurJeu, ANewQuestionRelaunchesTheEngineWithoutTheAnswerScreen) {
+  sonde->envoyer({"lancer manager", "reponse"});
+  sonde->recus.clear();
+  sonde->envoyer({"nouvelle question"});
+  const auto& r = h.regisseur();
+  EXPECT_EQ(r.manager.at("moteur jeu")->greffon_manager->etat, "actif");
+  EXPECT_EQ(r.manager.at("vue reponse")->greffon_manager->etat, "actif") << "relaunched with the engine";
+  EXPECT_EQ(sonde->compte("afficher question"), 1);
+}
+
+}  // namespace
