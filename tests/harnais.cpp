@@ -62,6 +62,7 @@ Harnais::Harnais(Options_Harnais o) {
   opts.hauteur = o.hauteur;
   if (o.images_essai) ressources_essai_ = ressources_avec_essais();
   opts.ressources = o.images_essai ? ressources_essai_ : std::string(ORIBELLE_RES_DIR);
+  if (!o.ressources.empty()) opts.ressources = o.ressources;
   opts.documents = documents;
   opts.plateforme = o.plateforme;
   opts.modele = o.modele;
