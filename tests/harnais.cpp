@@ -61,7 +61,9 @@ Harnais::Harnais(Options_Harnais o) {
   opts.largeur = o.largeur;
   opts.hauteur = o.hauteur;
   if (o.images_essai) ressources_essai_ = ressources_avec_essais();
-  opts.ressources = o.images_essai ? ressources_essai_ : std::string(ORIBELLE_RES_DIR);
+  opts.ressources = !o.ressources.empty() ? o.ressources
+                    : o.images_essai      ? ressources_essai_
+                                          : std::string(ORIBELLE_RES_DIR);
   opts.documents = documents;
   opts.plateforme = o.plateforme;
   opts.modele = o.modele;

@@ -17,7 +17,8 @@ struct Options_Harnais {
   int largeur = 960, hauteur = 640;
   std::string plateforme = "Linux";
   std::string modele;
-  std::string documents;  // empty: a fresh temporary folder, removed at the end
+  std::string documents;   // empty: a fresh temporary folder, removed at the end
+  std::string ressources;  // empty: the build's resources
   // Adds test pictures under "Essais/": "rect100x50.png" (red) and "feuille.png" (4 frames of 20 x 30).
   bool images_essai = false;
 };
