@@ -1,3 +1,160 @@
 #include "manager_base_questions.hpp"
 
-void Manager_Questions_Base::recepteur(const std::string& /*nom*/, const tarvex::Paquet& /*p*/) {}
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Moteur/application.hpp"
+#include "Moteur/journal.hpp"
+#include "ges_text.hpp"
+
+namespace {
+const char* const themes[] = {"antique", "medieval", "moderne", "contemporain"};
+
+// In the order of the question record: question, reponse, indice, texte_reponse, choix1 to choix4.
+const char* const requete_lecture =
+    "SELECT question, reponse, indice, texte_reponse, choix1, choix2, choix3, choix4 FROM questions WHERE id = ?1";
+const char* const requete_compte = "SELECT COUNT(*) FROM questions";
+
+void signaler(const std::string& fichier, const std::string& raison) {
+  moteur::journal("ERREUR : base de questions " + fichier + " : " + raison);
+}
+
+std::string texte_colonne(sqlite3_stmt* s, int colonne) {
+  const auto* octets = reinterpret_cast<const char*>(sqlite3_column_text(s, colonne));
+  if (octets == nullptr) return {};
+  return {octets, static_cast<std::size_t>(sqlite3_column_bytes(s, colonne))};
+}
+}  // namespace
+
+Manager_Questions_Base::~Manager_Questions_Base() { fermer_bdd(); }
+
+void Manager_Questions_Base::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (!actif()) return;
+  if (nom == "initialiser base de donnees") {
+    const bool ok = initialiser_bdd();
+    if (p.expediteur != nullptr) p.expediteur->get_data = ok;
+  } else if (nom == "nombre entrees bdd") {
+    const auto n = definir_nombre_entrees_bdd(p.arg(2).texte());
+    if (n) {
+      p.expediteur->get_data = *n;
+    } else {
+      tarvex::erreur_sans_reponse(nom, type);
+    }
+  } else if (nom == "choisir dans liste questions") {
+    const tarvex::Valeur& id = p.arg(3);
+    const double n = id.nombre(-1);
+    // Only a whole number reaches the query, bound as an integer.
+    if (!id.est_nombre() || !std::isfinite(n) || n != std::floor(n) || std::fabs(n) > 9e15) {
+      moteur::journal("ERREUR : base de questions : identifiant de question invalide (" + std::string(id.genre()) +
+                      " " + id.en_texte() + ")");
+      p.expediteur->get_data = tarvex::liste();
+      return;
+    }
+    p.expediteur->get_data = choisir_dans_bdd(p.arg(2).texte(), static_cast<long long>(n));
+  } else if (nom == "signal quitter") {
+    fermer_bdd();
+  }
+}
+
+void Manager_Questions_Base::fermer_bdd() {
+  for (auto& c : connexions_) {
+    sqlite3_finalize(c.compte);
+    sqlite3_finalize(c.lecture);
+    sqlite3_close_v2(c.db);
+    c = Connexion{};
+  }
+  ouverte_ = false;
+}
+
+bool Manager_Questions_Base::initialiser_bdd() {
+  fermer_bdd();
+  const std::string& theme = director->bdd;
+  bool connu = false;
+  for (const char* t : themes) connu = connu || theme == t;
+  if (!connu) {
+    moteur::journal("ERREUR : base de questions : theme inconnu \"" + theme + "\", aucune base ouverte");
+    return false;
+  }
+  const auto& stockage = moteur::Application::instance().stockage();
+  bool ok = true;
+  for (std::size_t i = 0; i < connexions_.size(); ++i) {
+    const std::string fichier = stockage.chemin_ressource("Donnees/" + theme + difficultes[i] + ".db");
+    Connexion& c = connexions_[i];
+    if (sqlite3_open_v2(fichier.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      signaler(fichier, c.db != nullptr ? std::string("ouverture impossible (") + sqlite3_errmsg(c.db) + ")"
+                                        : std::string("ouverture impossible"));
+      ok = false;
+      continue;
+    }
+    // Preparing both statements checks the file, its table and the columns read.
+    if (sqlite3_prepare_v2(c.db, requete_compte, -1, &c.compte, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(c.db, requete_lecture, -1, &c.lecture, nullptr) != SQLITE_OK) {
+      signaler(fichier, std::string("table questions illisible (") + sqlite3_errmsg(c.db) + ")");
+      ok = false;
+    }
+  }
+  if (!ok) {
+    fermer_bdd();
+    return false;
+  }
+  ouverte_ = true;
+  return true;
+}
+
+Manager_Questions_Base::Connexion* Manager_Questions_Base::connexion(const std::string& diffic) {
+  for (std::size_t i = 0; i < difficultes.size(); ++i) {
+    if (diffic != difficultes[i]) continue;
+    if (!ouverte_) {
+      moteur::journal("ERREUR : base de questions fermee, rien a lire pour \"" + diffic + "\"");
+      return nullptr;
+    }
+    return &connexions_[i];
+  }
+  moteur::journal("ERREUR : base de questions : difficulte inconnue \"" + diffic + "\"");
+  return nullptr;
+}
+
+std::optional<int> Manager_Questions_Base::definir_nombre_entrees_bdd(const std::string& diffic) {
+  Connexion* c = connexion(diffic);
+  if (c == nullptr) return std::nullopt;
+  std::optional<int> n;
+  if (sqlite3_step(c->compte) == SQLITE_ROW) {
+    const sqlite3_int64 lignes = sqlite3_column_int64(c->compte, 0);
+    if (lignes >= 0 && lignes <= std::numeric_limits<int>::max()) n = static_cast<int>(lignes);
+  }
+  if (!n)
+    moteur::journal("ERREUR : base de questions \"" + diffic + "\" : comptage impossible (" + sqlite3_errmsg(c->db) +
+                    ")");
+  sqlite3_reset(c->compte);
+  return n;
+}
+
+tarvex::ListeRef Manager_Questions_Base::choisir_dans_bdd(const std::string& diffic, long long id) {
+  Connexion* c = connexion(diffic);
+  if (c == nullptr) return tarvex::liste();
+  sqlite3_stmt* s = c->lecture;
+  sqlite3_reset(s);
+  sqlite3_bind_int64(s, 1, id);
+  std::array<std::string, 8> textes;
+  bool ligne = false, question_nulle = false;
+  int etat = 0;
+  // Several rows with one id: the last one returned wins.
+  while ((etat = sqlite3_step(s)) == SQLITE_ROW) {
+    ligne = true;
+    question_nulle = sqlite3_column_type(s, 0) == SQLITE_NULL;
+    for (int k = 0; k < 8; ++k) textes[static_cast<std::size_t>(k)] = texte_colonne(s, k);
+  }
+  if (etat != SQLITE_DONE) {
+    moteur::journal("ERREUR : base de questions \"" + diffic + "\" : lecture de la question " + std::to_string(id) +
+                    " impossible (" + sqlite3_errmsg(c->db) + ")");
+    ligne = false;
+  }
+  sqlite3_reset(s);
+  // A row without its question cannot be shown: it counts as missing.
+  if (!ligne || question_nulle) return tarvex::liste();
+  auto r = tarvex::liste();
+  for (const auto& t : textes) r->ajouter(ges_text::accents(t));
+  return r;
+}

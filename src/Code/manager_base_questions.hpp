@@ -1,12 +1,41 @@
 #pragma once
+#include <array>
+#include <optional>
 #include <string>
 
 #include "director.hpp"
 #include "regisseur_manager.hpp"
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 // The question bank: the three databases of the theme being played, counted and read row by row.
 class Manager_Questions_Base : public tarvex::Manager {
  public:
   explicit Manager_Questions_Base(Director* d) : tarvex::Manager(d, "base questions") {}
+  ~Manager_Questions_Base() override;
+  Manager_Questions_Base(const Manager_Questions_Base&) = delete;
+  Manager_Questions_Base& operator=(const Manager_Questions_Base&) = delete;
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+
+  // Opens the theme's three databases read-only; false (and nothing open) when one cannot be used.
+  bool initialiser_bdd();
+  // Rows of table questions; nothing when the bank is not open or the word is unknown.
+  std::optional<int> definir_nombre_entrees_bdd(const std::string& diffic);
+  // The question record of that id; an empty record when no usable row carries it.
+  tarvex::ListeRef choisir_dans_bdd(const std::string& diffic, long long id);
+  void fermer_bdd();
+
+  // Slot order: 1 easy, 2 medium, 3 hard.
+  static constexpr std::array<const char*, 3> difficultes = {"facile", "moyen", "difficile"};
+
+ private:
+  struct Connexion {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* compte = nullptr;
+    sqlite3_stmt* lecture = nullptr;
+  };
+  std::array<Connexion, 3> connexions_{};
+  bool ouverte_ = false;
+  Connexion* connexion(const std::string& diffic);
 };

@@ -1,0 +1,202 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Code/bases_essai.hpp"
+#include "harnais.hpp"
+
+using tarvex::ListeRef;
+using tarvex::Valeur;
+
+namespace {
+
+std::vector<std::string> textes(const Valeur& v) {
+  std::vector<std::string> r;
+  if (const auto l = v.liste()) {
+    for (const auto& e : l->elements) r.push_back(e.est_texte() ? e.texte() : "<" + std::string(e.genre()) + ">");
+  }
+  return r;
+}
+
+class BaseQuestions : public ::testing::Test {
+ protected:
+  BaseQuestions() : h(test::Options_Harnais{.ressources = res.dossier}) {}
+  void SetUp() override {
+    h.demarrer();
+    sonde = std::make_unique<test::Sonde>();
+    sonde->envoyer({"lancer manager", "base questions"});
+    h.director().bdd = "antique";
+  }
+  Valeur ouvrir() { return sonde->demander({"initialiser base de donnees"}); }
+  Valeur lire(const char* diffic, Valeur id) { return sonde->demander({"choisir dans liste questions", diffic, id}); }
+  Valeur compter(const char* diffic) { return sonde->demander({"nombre entrees bdd", diffic}); }
+
+  test::Ressources_Essai res;
+  test::Harnais h;
+  std::unique_ptr<test::Sonde> sonde;
+};
+
+TEST_F(BaseQuestions, EachThemeAndDifficultyReadsItsOwnFile) {
+  for (const char* theme : {"antique", "medieval", "moderne", "contemporain"}) res.theme(theme, 1, 2, 3);
+  for (const char* theme : {"antique", "medieval", "moderne", "contemporain"}) {
+    h.director().bdd = theme;
+    ASSERT_EQ(ouvrir(), Valeur(true)) << theme;
+    for (const char* diffic : {"facile", "moyen", "difficile"}) {
+      const std::string fichier = std::string(theme) + diffic;
+      EXPECT_EQ(textes(lire(diffic, 1)).at(0), fichier + " 1") << fichier;
+    }
+    EXPECT_EQ(compter("facile"), Valeur(1));
+    EXPECT_EQ(compter("moyen"), Valeur(2));
+    EXPECT_EQ(compter("difficile"), Valeur(3));
+  }
+}
+
+TEST_F(BaseQuestions, ColumnsAreReadByNameIntoTheRecordOrder) {
+  // Columns in another order, an integer 0 for a two-option question, Latin-1 bytes and a '+'.
+  res.creer_base("antiquefacile",
+                 "CREATE TABLE questions (texte_reponse TEXT, choix4, indice TEXT, id INTEGER, choix3 TEXT, "
+                 "reponse TEXT, choix2 TEXT, question TEXT, choix1 TEXT, extra TEXT);"
+                 "INSERT INTO questions VALUES ('explication', 0, 'indice', 1, 'jamais vu', 'Charles+de Gaulle', "
+                 "'Charles+de Gaulle', 'Qui ?', 'P' || char(233) || 'tain', 'x');"
+                 "INSERT INTO questions VALUES ('e', 'quatre', 'i', 2, 'trois', 'un', 'deux', "
+                 "CAST(X'C9636F6C65' AS TEXT), 'un', 'x');");
+  res.base_simple("antiquemoyen", 0);
+  res.base_simple("antiquedifficile", 1);
+  ASSERT_EQ(ouvrir(), Valeur(true));
+  EXPECT_EQ(textes(lire("facile", 1)),
+            (std::vector<std::string>{"Qui ?", "Charles+de Gaulle", "indice", "explication", "P\xC3\xA9tain",
+                                      "Charles+de Gaulle", "jamais vu", "0"}));
+  // Byte 201 (capital E acute) is not one of the converted letters: it comes back as it is.
+  EXPECT_EQ(textes(lire("facile", 2)).at(0),
+            "\xC9"
+            "cole");
+  EXPECT_EQ(compter("moyen"), Valeur(0));
+}
+
+TEST_F(BaseQuestions, RowsWithHolesDuplicatesOrNoQuestion) {
+  res.creer_base("antiquefacile",
+                 "CREATE TABLE questions (id INTEGER, question TEXT, reponse TEXT, indice TEXT, choix1 TEXT, "
+                 "choix2 TEXT, choix3 TEXT, choix4 TEXT, texte_reponse TEXT);"
+                 "INSERT INTO questions VALUES (1, 'q1', 'a', NULL, 'a', 'b', NULL, '0', NULL);"
+                 "INSERT INTO questions VALUES (2, 'premiere', 'a', 'i', 'a', 'b', 'c', 'd', 'e');"
+                 "INSERT INTO questions VALUES (2, 'derniere', 'b', 'i', 'a', 'b', 'c', 'd', 'e');"
+                 "INSERT INTO questions VALUES (3, NULL, 'a', 'i', 'a', 'b', 'c', 'd', 'e');");
+  res.base_simple("antiquemoyen", 1);
+  res.base_simple("antiquedifficile", 1);
+  ASSERT_EQ(ouvrir(), Valeur(true));
+  EXPECT_EQ(compter("facile"), Valeur(4)) << "every row counts, duplicates included";
+
+  struct Cas {
+    Valeur id;
+    std::vector<std::string> attendu;
+  };
+  const Cas cas[] = {
+      {1, {"q1", "a", "", "", "a", "b", "", "0"}},           // NULL columns read as empty texts
+      {2, {"derniere", "b", "i", "e", "a", "b", "c", "d"}},  // the last row of an id wins
+      {3, {}},                                               // a row without its question counts as missing
+      {4, {}},                                               // beyond the rows
+      {0, {}},
+      {-1, {}},
+  };
+  for (const auto& c : cas) {
+    const Valeur r = lire("facile", c.id);
+    ASSERT_TRUE(r.est_liste()) << c.id.en_texte();
+    EXPECT_EQ(textes(r), c.attendu) << c.id.en_texte();
+  }
+}
+
+TEST_F(BaseQuestions, AnIdThatIsNotAWholeNumberNeverReachesTheQuery) {
+  res.theme("antique", 3, 3, 3);
+  ASSERT_EQ(ouvrir(), Valeur(true));
+  for (const Valeur& id : {Valeur("1"), Valeur("1 OR 1=1"), Valeur(1.5), Valeur(), Valeur(true)}) {
+    const int avant = h.lignes_contenant("ERREUR : base de questions : identifiant de question invalide");
+    const Valeur r = lire("facile", id);
+    ASSERT_TRUE(r.est_liste()) << id.genre();
+    EXPECT_EQ(r.liste()->taille(), 0u) << id.en_texte();
+    EXPECT_EQ(h.lignes_contenant("ERREUR : base de questions : identifiant de question invalide"), avant + 1);
+  }
+}
+
+TEST_F(BaseQuestions, AFaultyFileFailsTheWholeBankWithOneLineNamingIt) {
+  struct Cas {
+    const char* nom;
+    const char* sql;  // nullptr: no file at all
+    const char* raison;
+  };
+  const Cas cas[] = {
+      {"manquant", nullptr, "ouverture impossible"},
+      {"sans table", "CREATE TABLE autre (id INTEGER);", "table questions illisible (no such table: questions)"},
+      {"sans colonne", "CREATE TABLE questions (id INTEGER, question TEXT);", "table questions illisible"},
+  };
+  for (const auto& c : cas) {
+    res.theme("antique", 2, 2, 2);
+    const std::string fichier = res.base("antiquemoyen");
+    std::filesystem::remove(fichier);
+    if (c.sql != nullptr) res.creer_base("antiquemoyen", c.sql);
+    const int lignes = h.lignes_contenant("ERREUR"), nommees = h.lignes_contenant(fichier);
+
+    EXPECT_EQ(ouvrir(), Valeur(false)) << c.nom;
+    EXPECT_EQ(h.lignes_contenant("ERREUR"), lignes + 1) << c.nom;
+    EXPECT_EQ(h.lignes_contenant(fichier), nommees + 1) << c.nom;
+    const std::string debut = "ERREUR : base de questions " + fichier + " : " + c.raison;
+    EXPECT_EQ(h.journal().back().rfind(debut, 0), 0u) << h.journal().back();
+    EXPECT_EQ(std::filesystem::exists(fichier), c.sql != nullptr) << "opened read-only, never created";
+
+    // A failed bank serves nothing, not even from its good files.
+    EXPECT_TRUE(compter("facile").absent()) << c.nom;
+    const Valeur r = lire("facile", 1);
+    ASSERT_TRUE(r.est_liste()) << c.nom;
+    EXPECT_EQ(r.liste()->taille(), 0u) << c.nom;
+  }
+  res.theme("antique", 2, 2, 2);
+  EXPECT_EQ(ouvrir(), Valeur(true)) << "the next opening starts afresh";
+  EXPECT_EQ(compter("moyen"), Valeur(2));
+}
+
+TEST_F(BaseQuestions, AFileThatIsNotADatabaseOrAnUnknownThemeFailsWithoutCrashing) {
+  res.theme("antique", 2, 2, 2);
+  {
+    std::ofstream f(res.base("antiquedifficile"), std::ios::binary | std::ios::trunc);
+    f << "pas une base de donnees, juste du texte";
+  }
+  EXPECT_EQ(ouvrir(), Valeur(false));
+  EXPECT_NE(h.journal().back().find(res.base("antiquedifficile")), std::string::npos) << h.journal().back();
+
+  res.theme("antique", 2, 2, 2);
+  for (const char* theme : {"../antique", "", "ANTIQUE"}) {
+    h.director().bdd = theme;
+    EXPECT_EQ(ouvrir(), Valeur(false)) << theme;
+    EXPECT_NE(h.journal().back().find("theme inconnu"), std::string::npos) << h.journal().back();
+  }
+}
+
+TEST_F(BaseQuestions, ANewOpeningReplacesTheConnectionsAndQuittingClosesThem) {
+  res.theme("antique", 2, 2, 2);
+  res.theme("moderne", 5, 5, 5);
+  ASSERT_EQ(ouvrir(), Valeur(true));
+  EXPECT_EQ(textes(lire("difficile", 2)).at(0), "antiquedifficile 2");
+  h.director().bdd = "moderne";
+  ASSERT_EQ(ouvrir(), Valeur(true));
+  EXPECT_EQ(textes(lire("difficile", 2)).at(0), "modernedifficile 2");
+  EXPECT_EQ(compter("facile"), Valeur(5));
+
+  sonde->envoyer({"signal quitter"});
+  EXPECT_TRUE(compter("facile").absent());
+  EXPECT_EQ(lire("facile", 1).liste()->taille(), 0u);
+  // An unknown word is an error line, never a slot.
+  ASSERT_EQ(ouvrir(), Valeur(true));
+  EXPECT_TRUE(compter("expert").absent());
+  EXPECT_EQ(lire("expert", 1).liste()->taille(), 0u);
+  EXPECT_EQ(h.lignes_contenant("difficulte inconnue \"expert\""), 2);
+}
+
+TEST_F(BaseQuestions, OutsideAGameTheBankIgnoresEverything) {
+  res.theme("antique", 2, 2, 2);
+  sonde->envoyer({"supprimer manager", "base questions"});
+  EXPECT_TRUE(ouvrir().absent());
+  EXPECT_TRUE(compter("facile").absent());
+  EXPECT_TRUE(lire("facile", 1).absent());
+}
+
+}  // namespace
