@@ -1,12 +1,10 @@
 #pragma once
 #include <string>
 
-#include "director.hpp"
-#include "regisseur_manager.hpp"
+#include "manager_jeu_compteur.hpp"
 
-// The questions answered in a blitz game.
-class Manager_Checks_Jeu : public tarvex::Manager {
+// The questions answered in a blitz game, good or bad.
+class Manager_Checks_Jeu : public Manager_Compteur_Jeu {
  public:
-  explicit Manager_Checks_Jeu(Director* d) : tarvex::Manager(d, "checks") {}
-  void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+  explicit Manager_Checks_Jeu(Director* d) : Manager_Compteur_Jeu(d, "checks", "checks", &Director::checks, true) {}
 };

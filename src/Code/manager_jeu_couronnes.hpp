@@ -1,12 +1,11 @@
 #pragma once
 #include <string>
 
-#include "director.hpp"
-#include "regisseur_manager.hpp"
+#include "manager_jeu_compteur.hpp"
 
-// The crowns won in the current level.
-class Manager_Couronnes_Jeu : public tarvex::Manager {
+// The crowns won in the current level of a challenge game.
+class Manager_Couronnes_Jeu : public Manager_Compteur_Jeu {
  public:
-  explicit Manager_Couronnes_Jeu(Director* d) : tarvex::Manager(d, "couronnes") {}
-  void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+  explicit Manager_Couronnes_Jeu(Director* d)
+      : Manager_Compteur_Jeu(d, "couronnes", "couronnes", &Director::couronnes, true) {}
 };

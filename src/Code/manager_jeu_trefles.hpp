@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "director.hpp"
-#include "regisseur_manager.hpp"
+#include "manager_jeu_compteur.hpp"
 
-// The clovers, the lives of a challenge game.
-class Manager_Trefles_Jeu : public tarvex::Manager {
+// The clovers, the lives of a challenge game: one lost per wrong answer, at most 7.
+class Manager_Trefles_Jeu : public Manager_Compteur_Jeu {
  public:
-  explicit Manager_Trefles_Jeu(Director* d) : tarvex::Manager(d, "trefles") {}
-  void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+  static constexpr int plafond = 7;
+  explicit Manager_Trefles_Jeu(Director* d)
+      : Manager_Compteur_Jeu(d, "trefles", "trefles", &Director::trefles, false, plafond) {}
 };
