@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "brisquet_affichage.hpp"
 #include "harnais.hpp"
 #include "tools.hpp"
 
@@ -106,6 +107,39 @@ class PartieSonde {
   int fuir = 1, indice = 1, joker = 1;
   bool marque_posee = true;
   std::function<void(const std::string&, const tarvex::Paquet&)> suite;
+};
+
+}  // namespace test
+
+namespace test {
+
+// The counters' rows as the game shows them at the top: crowns from the left, clovers from the right.
+inline std::vector<moteur::Limites> rangees(Sonde& s, int couronnes, int trefles) {
+  std::vector<moteur::Limites> r;
+  auto marque = [&](const char* image, double x, double y) {
+    auto m = s.demander({"creer graphisme", image, x, y, 1}).objet_de<tarvex::Brisquet_Affichage>();
+    if (!m) return;
+    m->redimensionner(0.5, 0.5);
+    r.push_back(m->graph->limites());
+  };
+  for (int k = 0; k < couronnes; ++k)
+    marque("Graphismes/couronne.png", tools::bord_gauche + 15 + 30 * k, tools::bord_haut + 13);
+  for (int k = 0; k < trefles; ++k)
+    marque("Graphismes/croix.png", tools::bord_droit - 15 - 30 * k, tools::bord_haut + 12);
+  return r;
+}
+
+inline bool se_croisent(const moteur::Limites& a, const moteur::Limites& b) {
+  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+inline bool dedans(const moteur::Limites& petit, const moteur::Limites& grand) {
+  return petit.xMin >= grand.xMin && petit.xMax <= grand.xMax && petit.yMin >= grand.yMin && petit.yMax <= grand.yMax;
+}
+
+struct Format {
+  const char* nom;
+  int largeur;
 };
 
 }  // namespace test

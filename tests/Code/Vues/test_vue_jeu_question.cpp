@@ -238,4 +238,72 @@ TEST(VueQuestionIpad, TheGridStandsFurtherLeftOnAnIpad) {
   }
 }
 
+class CapturesQuestion : public ::testing::TestWithParam<test::Format> {
+ protected:
+  CapturesQuestion() : p({.largeur = GetParam().largeur, .hauteur = 640}) {}
+  Vue_Question_Jeu& vue() { return static_cast<Vue_Question_Jeu&>(*p.h.regisseur().manager.at("vue question")); }
+  // Frames inside the screen, texts inside their frames, nothing over the counters' rows.
+  void verifier(const std::vector<moteur::Limites>& rangs) {
+    auto& v = vue();
+    const moteur::Limites ecran{tools::bord_gauche_abs, tools::bord_haut, tools::bord_droit_abs, tools::bord_bas};
+    ASSERT_TRUE(v.cadre_question && v.texte_question);
+    const auto cadre = v.cadre_question->limites();
+    EXPECT_TRUE(test::dedans(cadre, ecran));
+    EXPECT_TRUE(test::dedans(v.texte_question->limites(), cadre));
+    std::vector<moteur::Limites> haut = {cadre};
+    // The word's box begins with the font's top leading, which may touch the marks' boxes.
+    for (const auto& m : p.h.textes(p.h.director().diffic_en_cours)) {
+      auto l = m->limites();
+      l.yMin += 2;
+      haut.push_back(l);
+    }
+    for (const auto& b : v.boutons_options) {
+      const auto l = b->objet()->limites();
+      EXPECT_TRUE(test::dedans(l, ecran));
+      EXPECT_FALSE(test::se_croisent(l, cadre)) << "an option over the question";
+      for (const auto& t : b->graph_assos) EXPECT_TRUE(test::dedans(t->limites(), l)) << "a line out of its frame";
+      haut.push_back(l);
+    }
+    for (const auto& r : rangs) {
+      for (const auto& o : haut) EXPECT_FALSE(test::se_croisent(o, r)) << "over a counter's row at y " << o.yMin;
+    }
+  }
+  test::PartieSonde p;
+};
+
+TEST_P(CapturesQuestion, FourOptionsBeforeAndAfterTheRevealThenTwo) {
+  const std::string f = GetParam().nom;
+  const auto rangs = test::rangees(*p.sonde, 4, 5);
+  p.h.director().diffic_en_cours = "difficile";
+  p.montrer(record("Quel president du Conseil, surnomme le Tigre, mene la France a la victoire en 1918 ?",
+                   "Georges+Clemenceau",
+                   {"Raymond+Poincaré", "Georges+Clemenceau", "Aristide+Briand", "Joseph+Caillaux"}));
+  verifier(rangs);
+  p.h.capture("question_quatre_avant_" + f);
+  const auto bouton = p.h.images_de("Graphismes/bouton repondre.png");
+  ASSERT_EQ(bouton.size(), 1u);
+  p.h.taper(bouton[0]->x, bouton[0]->y);
+  ASSERT_EQ(vue().boutons_options.size(), 4u);
+  verifier(rangs);
+  p.h.capture("question_quatre_apres_" + f);
+
+  p.sonde->envoyer({"supprimer manager", "questions"});
+  p.h.director().options_affichees = false;
+  p.h.director().diffic_en_cours = "facile";
+  p.montrer(
+      record("Vrai ou faux : en 1905, la loi de separation des Eglises et de l'Etat est votee en France sous "
+             "le gouvernement d'Emile Combes, apres de longs debats a la Chambre ?",
+             "Faux", {"Vrai", "Faux"}));
+  p.h.capture("question_deux_avant_" + f);
+  p.sonde->envoyer({"afficher options", vue().question});
+  ASSERT_EQ(vue().boutons_options.size(), 2u);
+  verifier(rangs);
+  p.h.capture("question_deux_apres_" + f);
+}
+
+INSTANTIATE_TEST_SUITE_P(TroisFormats, CapturesQuestion,
+                         ::testing::Values(test::Format{"3x2", 960}, test::Format{"16x9", 1138},
+                                           test::Format{"19_5x9", 1387}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
 }  // namespace

@@ -211,4 +211,39 @@ TEST_F(VueReponse, ADeletedScreenIgnoresALateLanding) {
   EXPECT_EQ(p.sonde->compte("nouvelle question"), 0);
 }
 
+class CapturesReponse : public ::testing::TestWithParam<test::Format> {};
+
+TEST_P(CapturesReponse, ARightAndAWrongAnswerWithTheirExplanation) {
+  const std::string f = GetParam().nom;
+  const std::string texte =
+      "Le 18 juin 1940, depuis Londres, il appelle les Francais a refuser l'armistice et a poursuivre le combat aux "
+      "cotes des Britanniques. Peu entendu ce jour-la, l'appel devient le texte fondateur de la France libre. ";
+  for (const bool bonne : {true, false}) {
+    test::PartieSonde p({.largeur = GetParam().largeur, .hauteur = 640});
+    const auto rangs = test::rangees(*p.sonde, bonne ? 3 : 0, 4);
+    p.sonde->envoyer({"lancer manager", "reponse"});
+    p.sonde->envoyer({"reponse", bonne ? "Charles+de Gaulle" : "Philippe+Petain", "Charles+de Gaulle", texte});
+    p.sonde->envoyer({"clic quitter reponse"});
+    p.sonde->envoyer({"bulle visible"});
+    p.h.images(1);
+    auto& v = static_cast<Vue_Reponse_Jeu&>(*p.h.regisseur().manager.at("vue reponse"));
+    ASSERT_TRUE(v.texte_verdict && v.cadre_verdict && v.texte_ok && v.graph_cadre && v.graph_bulle);
+    const moteur::Limites ecran{tools::bord_gauche_abs, tools::bord_haut, tools::bord_droit_abs, tools::bord_bas};
+    const auto verdict = v.cadre_verdict->limites(), bulle = v.graph_cadre->limites();
+    EXPECT_TRUE(test::dedans(v.texte_verdict->limites(), verdict));
+    EXPECT_TRUE(test::dedans(v.texte_ok->limites(), bulle));
+    EXPECT_FALSE(test::se_croisent(verdict, bulle));
+    for (const auto& l : {verdict, bulle, v.graph_bulle->graph->limites()}) {
+      EXPECT_TRUE(test::dedans(l, ecran));
+      for (const auto& r : rangs) EXPECT_FALSE(test::se_croisent(l, r)) << "over a counter's row";
+    }
+    p.h.capture(std::string(bonne ? "reponse_bonne_" : "reponse_mauvaise_") + f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TroisFormats, CapturesReponse,
+                         ::testing::Values(test::Format{"3x2", 960}, test::Format{"16x9", 1138},
+                                           test::Format{"19_5x9", 1387}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
 }  // namespace
