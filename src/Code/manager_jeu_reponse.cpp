@@ -1,3 +1,38 @@
 #include "manager_jeu_reponse.hpp"
 
-void Manager_Reponse_Jeu::recepteur(const std::string& /*nom*/, const tarvex::Paquet& /*p*/) {}
+#include "Moteur/journal.hpp"
+
+void Manager_Reponse_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (!actif()) return;
+  if (nom == "reponse") reponse(p.arg(2), p.arg(3), p.arg(4));
+}
+
+void Manager_Reponse_Jeu::reponse(const tarvex::Valeur& choisie, const tarvex::Valeur& bonne,
+                                  const tarvex::Valeur& explication) {
+  // A record with a missing text is still judged, so that the game goes on.
+  if (!choisie.est_texte() || !bonne.est_texte())
+    moteur::journal("ERREUR : reponse sans texte choisi ou sans bonne reponse");
+  envoyer({"supprimer manager", "indice"});
+  envoyer({"supprimer manager", "joker"});
+  envoyer({"supprimer manager", "fuir"});
+
+  Director& d = *director;
+  if (!d.recap_reponses) d.recap_reponses = tarvex::liste();
+  if (!d.recap_diffic_reponses) d.recap_diffic_reponses = tarvex::liste();
+  const bool blitz = d.mode == "blitz";
+  // The verdict goes into the record before the counters move: the checks row reads its colours from it.
+  const bool bon = choisie.est_texte() && bonne.est_texte() && choisie.texte() == bonne.texte();
+  envoyer({bon ? "texte bonne reponse" : "texte mauvaise reponse", bonne.en_texte(), explication.en_texte()});
+  d.recap_reponses->ajouter(bon ? "good" : "bad");
+  if (blitz) {
+    envoyer({"ajouter checks", 1});
+  } else if (bon) {
+    envoyer({"ajouter couronnes", 1});
+  } else {
+    envoyer({"ajouter trefles", -1});
+  }
+  d.recap_diffic_reponses->ajouter(d.diffic_en_cours);
+  envoyer({"vue reponse"});
+  // A game quit on the answer screen keeps the answer.
+  envoyer({"sauvegarder"});
+}

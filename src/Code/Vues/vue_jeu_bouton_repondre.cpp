@@ -1,3 +1,32 @@
 #include "vue_jeu_bouton_repondre.hpp"
 
-void Vue_Bouton_Repondre_Jeu::recepteur(const std::string& /*nom*/, const tarvex::Paquet& /*p*/) {}
+#include <vector>
+
+#include "tools.hpp"
+
+void Vue_Bouton_Repondre_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (!actif()) return;
+  if (nom == "afficher bouton repondre") {
+    afficher_bouton_repondre(p.arg(2));
+  } else if (nom == "virer bouton repondre") {
+    envoyer({"supprimer tuto"});
+    greffon_manager->supprimer();
+  }
+}
+
+void Vue_Bouton_Repondre_Jeu::afficher_bouton_repondre(const tarvex::Valeur& question) {
+  if (bouton_repondre) {
+    envoyer({"supprimer bouton", bouton_repondre});
+    std::erase(greffon_manager->liste_boutons, bouton_repondre);
+  }
+  bouton_repondre = demander({"creer bouton", "Graphismes/bouton repondre.png", tools::milieuX - 45,
+                              tools::bord_haut + 250, "presser bouton repondre", tarvex::liste({question}), "court", 1})
+                        .objet_de<tarvex::Brisquet_Bouton>();
+  if (bouton_repondre) {
+    bouton_repondre->graph->redimensionner(0.5, 0.5);
+    bouton_repondre->localisation = bouton_repondre->localiser();
+    greffon_manager->liste_boutons.push_back(bouton_repondre);
+  }
+  // No flee left: nothing to decide, the options come at once.
+  if (director->nombre_fuir <= 0) envoyer({"presser bouton repondre", question});
+}
