@@ -66,7 +66,7 @@ class Scene_Niveaux : public ::testing::Test {
   Harnais h;
   std::unique_ptr<Sonde> sonde;
   std::optional<std::pair<double, double>> derniere_couronne;  // answer of "recup couronne"; none: no crown
-  std::vector<Etat_Stocks> sauvegardes;                          // the record at each "sauvegarder"
+  std::vector<Etat_Stocks> sauvegardes;                        // the record at each "sauvegarder"
 
  private:
   void repondre(const std::string& nom, const tarvex::Paquet& p) {
@@ -80,7 +80,8 @@ class Scene_Niveaux : public ::testing::Test {
     } else if (nom == "get nombre fuir") {
       p.expediteur->get_data = d.nombre_fuir;
     } else if (nom == "recup couronne") {
-      if (derniere_couronne) p.expediteur->get_data = tarvex::liste({derniere_couronne->first, derniere_couronne->second});
+      if (derniere_couronne)
+        p.expediteur->get_data = tarvex::liste({derniere_couronne->first, derniere_couronne->second});
     } else if (nom == "relancer couronnes") {
       d.couronnes = 0;
     } else if (nom == "sauvegarder") {

@@ -17,9 +17,7 @@ class NiveauJeu : public test::Scene_Niveaux {
     Scene_Niveaux::SetUp();
     lancer({"niveau"});
   }
-  Manager_Niveau_Jeu& niveau() {
-    return static_cast<Manager_Niveau_Jeu&>(*h.regisseur().manager.at("niveau"));
-  }
+  Manager_Niveau_Jeu& niveau() { return static_cast<Manager_Niveau_Jeu&>(*h.regisseur().manager.at("niveau")); }
   // The reward word of the last "afficher niveau".
   std::string dernier_afficher() {
     const auto c = charges("afficher niveau");
@@ -41,11 +39,10 @@ struct Ligne_Niveau {
 };
 
 // Levels above 8 play as level 8.
-const Ligne_Niveau table_niveaux[] = {{1, {5, 0, 0}, "facile"},    {2, {3, 1, 0}, "facile"},
-                                      {3, {2, 1, 0}, "facile"},    {4, {1, 1, 1}, "facile"},
-                                      {5, {1, 1, 1}, "facile"},    {6, {0, 1, 2}, "moyen"},
-                                      {7, {0, 1, 3}, "moyen"},     {8, {0, 0, 5}, "difficile"},
-                                      {9, {0, 0, 5}, "difficile"}, {23, {0, 0, 5}, "difficile"}};
+const Ligne_Niveau table_niveaux[] = {
+    {1, {5, 0, 0}, "facile"},    {2, {3, 1, 0}, "facile"},    {3, {2, 1, 0}, "facile"}, {4, {1, 1, 1}, "facile"},
+    {5, {1, 1, 1}, "facile"},    {6, {0, 1, 2}, "moyen"},     {7, {0, 1, 3}, "moyen"},  {8, {0, 0, 5}, "difficile"},
+    {9, {0, 0, 5}, "difficile"}, {23, {0, 0, 5}, "difficile"}};
 
 TEST_F(NiveauJeu, ConfigurationChallengeEtDifficulteDeDepartDeChaqueNiveau) {
   h.director().mode = "challenge";
@@ -137,9 +134,12 @@ struct Cas_Plafond {
 
 // A stock at or above its cap passes its chance on; values above a cap must neither loop nor win.
 const Cas_Plafond cas_plafonds[] = {
-    {"seul le trefle manque", 3, 5, 3, 6, "vie"},    {"seul le joker manque", 3, 5, 2, 7, "bouton joker"},
-    {"seul l'indice manque", 3, 4, 3, 7, "bouton indice"}, {"seule la fuite manque", 2, 5, 3, 7, "bouton fuir"},
-    {"tout au plafond", 3, 5, 3, 7, "vide"},          {"tout au-dessus", 4, 6, 9, 8, "vide"},
+    {"seul le trefle manque", 3, 5, 3, 6, "vie"},
+    {"seul le joker manque", 3, 5, 2, 7, "bouton joker"},
+    {"seul l'indice manque", 3, 4, 3, 7, "bouton indice"},
+    {"seule la fuite manque", 2, 5, 3, 7, "bouton fuir"},
+    {"tout au plafond", 3, 5, 3, 7, "vide"},
+    {"tout au-dessus", 4, 6, 9, 8, "vide"},
     {"au-dessus sauf trefle", 4, 6, 9, 6, "vie"},
 };
 
@@ -202,8 +202,8 @@ TEST_F(NiveauJeu, IntroAuDessusDeCinqCouronnesChangeAussiDeNiveau) {
 
 struct Cas_Reprise {
   const char* nom;
-  bool sauvee;            // the game in the save is this one
-  const char* attendue;   // difficulty after the intro
+  bool sauvee;           // the game in the save is this one
+  const char* attendue;  // difficulty after the intro
 };
 
 // Level 3 starts "facile"; the game was quit at "moyen" with the options of its question open.

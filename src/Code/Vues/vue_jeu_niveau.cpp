@@ -34,7 +34,7 @@ void Vue_Niveau_Jeu::nettoyer() {
 }
 
 std::pair<moteur::ObjetRef, moteur::ObjetRef> Vue_Niveau_Jeu::texte_contour(const std::string& texte, int taille,
-                                                                          double x, double y) {
+                                                                            double x, double y) {
   auto& scene = moteur::Application::instance().scene();
   auto fond = std::make_shared<moteur::Texte>(tools::UTF8(texte), director->font2, taille, orange);
   auto contour = std::make_shared<moteur::Texte>(tools::UTF8(texte), director->font3, taille - 1,

@@ -23,6 +23,5 @@ class Vue_Niveau_Jeu : public tarvex::Manager {
   void afficher_bulle();
   void nettoyer();
   // A text in font2 with its outline copy in font3 on top, centred on (x, y); both listed with the view.
-  std::pair<moteur::ObjetRef, moteur::ObjetRef> texte_contour(const std::string& texte, int taille, double x,
-                                                              double y);
+  std::pair<moteur::ObjetRef, moteur::ObjetRef> texte_contour(const std::string& texte, int taille, double x, double y);
 };

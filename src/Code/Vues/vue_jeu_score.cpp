@@ -33,9 +33,9 @@ void Vue_Score_Jeu::afficher_score_jeu() {
   if (!director->partie_en_cours()) return;
   if (!texte_score) {
     const bool b = blitz();
-    texte_score = std::make_shared<moteur::Texte>("", director->font2, b ? 22 : 18,
-                                                  b ? moteur::Couleur::octets(0, 255, 0)
-                                                    : moteur::Couleur::octets(230, 255, 255));
+    texte_score = std::make_shared<moteur::Texte>(
+        "", director->font2, b ? 22 : 18,
+        b ? moteur::Couleur::octets(0, 255, 0) : moteur::Couleur::octets(230, 255, 255));
     texte_score2 = texte_demi_taille(director->font3, b ? 21.5 : 17.5, moteur::Couleur::octets(100, 100, 100));
     auto& scene = moteur::Application::instance().scene();
     for (const auto& t : {texte_score, texte_score2}) {

@@ -70,12 +70,13 @@ TEST_F(VueNiveau, DebutDePartieMontreNiveauUnEtLaBulleEtLeTutoSelonLaPartie) {
 
     sonde->recus.clear();
     toucher_cadre();
-    EXPECT_EQ(suite({"demasquer score", "eclaircir decor", "lancer niveau", "lancer question", "jouer son", "creer tuto"}),
-              // The button's click at the press, then the dismissal.
-              c.tuto ? (std::vector<std::string>{"jouer son", "demasquer score", "eclaircir decor", "lancer question",
-                                                 "lancer niveau", "jouer son", "creer tuto"})
-                     : (std::vector<std::string>{"jouer son", "demasquer score", "eclaircir decor", "lancer question",
-                                                 "lancer niveau", "jouer son"}));
+    EXPECT_EQ(
+        suite({"demasquer score", "eclaircir decor", "lancer niveau", "lancer question", "jouer son", "creer tuto"}),
+        // The button's click at the press, then the dismissal.
+        c.tuto ? (std::vector<std::string>{"jouer son", "demasquer score", "eclaircir decor", "lancer question",
+                                           "lancer niveau", "jouer son", "creer tuto"})
+               : (std::vector<std::string>{"jouer son", "demasquer score", "eclaircir decor", "lancer question",
+                                           "lancer niveau", "jouer son"}));
     EXPECT_EQ(charges("jouer son").back()->at(2), Valeur("tambour"));
     EXPECT_FALSE(d.tuto_ok);
     // Everything of the screen is gone.
