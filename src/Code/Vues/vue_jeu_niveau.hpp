@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "Moteur/affichage.hpp"
 #include "director.hpp"
 #include "regisseur_manager.hpp"
 
@@ -9,4 +11,17 @@ class Vue_Niveau_Jeu : public tarvex::Manager {
  public:
   explicit Vue_Niveau_Jeu(Director* d) : tarvex::Manager(d, "vue niveau") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+  void supprimer() override;
+
+  std::shared_ptr<moteur::RectangleArrondi> cadre;
+
+  static constexpr double decalage_x = 65;  // the screen stands right of the centre, the character on the left
+
+ private:
+  void afficher_niveau(const std::string& recompense);
+  void effacer_vue_niveau();
+  void afficher_bulle();
+  void nettoyer();
+  // A text in font2 with its outline copy in font3 on top, centred on (x, y); both listed with the view.
+  std::pair<moteur::ObjetRef, moteur::ObjetRef> texte_contour(const std::string& texte, int taille, double x, double y);
 };
