@@ -9,4 +9,7 @@ class Manager_Fuir_Jeu : public tarvex::Manager {
  public:
   explicit Manager_Fuir_Jeu(Director* d) : tarvex::Manager(d, "fuir") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+
+ private:
+  void fuir_question();
 };

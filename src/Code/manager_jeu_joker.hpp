@@ -9,4 +9,8 @@ class Manager_Joker_Jeu : public tarvex::Manager {
  public:
   explicit Manager_Joker_Jeu(Director* d) : tarvex::Manager(d, "joker") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+
+ private:
+  void lancer_joker();
+  void supprimer_message_joker();
 };

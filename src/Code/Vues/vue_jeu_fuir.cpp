@@ -1,3 +1,64 @@
 #include "vue_jeu_fuir.hpp"
 
-void Vue_Fuir_Jeu::recepteur(const std::string& /*nom*/, const tarvex::Paquet& /*p*/) {}
+#include <algorithm>
+
+#include "Moteur/application.hpp"
+#include "tools.hpp"
+
+void Vue_Fuir_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
+  if (!actif()) return;
+  if (nom == "afficher bouton fuir") {
+    afficher_bouton_fuir();
+  } else if (nom == "maj texte fuir") {
+    if (texte) texte->changer_texte(std::to_string(director->nombre_fuir));
+  } else if (nom == "supprimer bouton fuir") {
+    supprimer_bouton_fuir();
+  } else if (nom == "virer bouton fuir") {
+    virer_bouton_fuir();
+  }
+}
+
+void Vue_Fuir_Jeu::supprimer() {
+  bouton_fuir = nullptr;
+  texte = nullptr;
+}
+
+void Vue_Fuir_Jeu::afficher_bouton_fuir() {
+  if (bouton_fuir) return;  // one button per question
+  auto& g = *greffon_manager;
+  bouton_fuir = demander({"creer bouton", "Graphismes/bouton fuir.png", tools::milieuX + 65, tools::bord_haut + 250,
+                          "fuir question", tarvex::liste(), "court", 1})
+                    .objet_de<tarvex::Brisquet_Bouton>();
+  if (!bouton_fuir) return;
+  g.liste_boutons.push_back(bouton_fuir);
+  bouton_fuir->graph->redimensionner(0.5, 0.5);
+  bouton_fuir->localisation = bouton_fuir->localiser();
+  bouton_fuir->graph->graph->alpha = 0.8;
+  if (director->nombre_fuir <= 1) return;
+  if (texte) {
+    std::erase(g.liste_textes, moteur::ObjetRef(texte));
+    texte->retirer();
+  }
+  texte = std::make_shared<moteur::Texte>(std::to_string(director->nombre_fuir), director->font1, 20,
+                                          moteur::Couleur{1, 1, 1, 1});
+  texte->x = tools::milieuX + 95;
+  texte->y = tools::bord_haut + 273;
+  moteur::Application::instance().scene().inserer(texte);
+  g.liste_textes.push_back(texte);
+}
+
+void Vue_Fuir_Jeu::supprimer_bouton_fuir() {
+  envoyer({"supprimer tuto"});
+  if (bouton_fuir) {
+    std::erase(greffon_manager->liste_boutons, bouton_fuir);
+    envoyer({"supprimer bouton", bouton_fuir});
+    bouton_fuir = nullptr;
+  }
+  if (texte) texte->derriere();
+}
+
+// The options are shown: the flee is no longer offered for this question.
+void Vue_Fuir_Jeu::virer_bouton_fuir() {
+  envoyer({"supprimer tuto"});
+  greffon_manager->supprimer();
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "aides_essai.hpp"
+#include "vue_jeu_indice.hpp"
+#include "vue_jeu_joker.hpp"
+
+namespace {
+
+class ManagerIndice : public ::testing::Test, public test::Partie_Aides {
+ protected:
+  Vue_Indice_Jeu& vue() { return static_cast<Vue_Indice_Jeu&>(*h.regisseur().manager.at("vue indice")); }
+  void taper_indice() { h.taper(tools::bord_droit - 250, tools::bord_bas - 40); }
+  void fermer() {
+    h.millisecondes(250);
+    h.taper(60, 200);
+  }
+};
+
+TEST_F(ManagerIndice, AUseHidesTheQuestionRemovesTheButtonShowsTheHintThenSpendsAndSavesOneHint) {
+  demarrer(1, 5, 1);
+  montrer_options();
+  int stock_a_l_affichage = -1;
+  auto reaction = sonde->reaction;
+  sonde->reaction = [&, reaction](const std::string& nom, const tarvex::Paquet& p) {
+    if (nom == "vue indice") stock_a_l_affichage = h.director().nombre_indice;
+    reaction(nom, p);
+  };
+  sonde->recus.clear();
+  taper_indice();
+
+  EXPECT_EQ(sonde->compte("lancer indice"), 1);
+  EXPECT_EQ(suite({"suspendre manager", "supprimer bouton indice", "get indice", "vue indice", "sauvegarder",
+                   "maj texte indice"}),
+            (std::vector<std::string>{"suspendre manager | vue question", "suspendre manager | joker",
+                                      "suspendre manager | fuir", "supprimer bouton indice", "get indice",
+                                      "vue indice | " + indice_question, "sauvegarder", "maj texte indice"}));
+  EXPECT_EQ(stock_a_l_affichage, 5);
+  EXPECT_EQ(h.director().nombre_indice, 4);
+  EXPECT_EQ(stocks_sauves(), (std::vector<int>{1, 4, 1})) << "saved at once, not at the next question";
+  EXPECT_EQ(sonde->compte("perso doigt"), 0) << "the hint leaves the character alone";
+  for (const char* m : {"vue question", "joker", "vue joker", "fuir", "vue fuir"}) EXPECT_EQ(etat(m), "suspendu") << m;
+  EXPECT_TRUE(h.texte_visible("Londres"));
+
+  fermer();
+  EXPECT_EQ(sonde->compte("supprimer message indice"), 1);
+  EXPECT_EQ(suite({"lancer manager", "supprimer manager"}),
+            (std::vector<std::string>{"lancer manager | vue question", "lancer manager | joker",
+                                      "lancer manager | fuir", "supprimer manager | indice"}));
+  for (const char* m : {"vue question", "joker", "vue joker", "fuir", "vue fuir"}) EXPECT_EQ(etat(m), "actif") << m;
+  EXPECT_EQ(etat("indice"), "inactif");
+  EXPECT_FALSE(h.texte_visible("Londres"));
+  EXPECT_TRUE(h.images_de("Graphismes/bouton indice.png").empty());
+  EXPECT_TRUE(h.images_de("Graphismes/fleche.png").empty());
+}
+
+TEST_F(ManagerIndice, WithNoHintLeftAPressSaysSoAndChangesNothing) {
+  demarrer(1, 0, 1);
+  EXPECT_EQ(sonde->demander({"get nombre indice"}), tarvex::Valeur(0)) << "the question screen asks for no button";
+  sonde->envoyer({"lancer indice"});
+  EXPECT_EQ(sonde->compte("manque indice"), 1);
+  EXPECT_EQ(sonde->compte("suspendre manager"), 0);
+  EXPECT_EQ(sonde->compte("get indice"), 0);
+  EXPECT_EQ(h.director().nombre_indice, 0);
+}
+
+TEST_F(ManagerIndice, AStockOf5ShowsFourAtTheNextQuestionAndAStockOf1NoButtonAfterItsUse) {
+  demarrer(1, 5, 1);
+  montrer_options();
+  ASSERT_TRUE(vue().texte);
+  EXPECT_EQ(vue().texte->texte(), "5");
+  taper_indice();
+  fermer();
+  repondre_puis_question_suivante();
+  montrer_options();
+  ASSERT_TRUE(vue().texte);
+  EXPECT_EQ(vue().texte->texte(), "4");
+
+  h.director().nombre_indice = 1;
+  repondre_puis_question_suivante();
+  montrer_options();
+  EXPECT_FALSE(vue().rond);
+  taper_indice();
+  fermer();
+  repondre_puis_question_suivante();
+  montrer_options();
+  EXPECT_TRUE(boutons("lancer indice").empty());
+}
+
+TEST_F(ManagerIndice, HintThenJokerOnOneQuestionEachHidesAndBringsBackTheOtherAndBothAreSpent) {
+  demarrer(2, 2, 1);
+  montrer_options();
+  taper_indice();
+  EXPECT_EQ(etat("vue joker"), "suspendu");
+  EXPECT_TRUE(h.images_de("Graphismes/bouton joker.png").empty()) << "hidden under the hint";
+  fermer();
+  ASSERT_EQ(boutons("lancer joker").size(), 1u);
+  EXPECT_EQ(h.images_de("Graphismes/bouton joker.png").size(), 1u) << "back with the question";
+  EXPECT_TRUE(boutons("lancer indice").empty());
+
+  h.taper(tools::bord_droit - 150, tools::bord_bas - 40);
+  EXPECT_EQ(etat("indice"), "suspendu");
+  h.millisecondes(200);
+  h.taper(60, 200);
+  EXPECT_EQ(etat("indice"), "actif");
+  EXPECT_EQ(etat("joker"), "inactif");
+  EXPECT_EQ(etat("vue question"), "actif");
+  EXPECT_TRUE(boutons("lancer indice").empty());
+  EXPECT_TRUE(boutons("lancer joker").empty());
+  EXPECT_EQ(h.director().nombre_indice, 1);
+  EXPECT_EQ(h.director().nombre_joker, 1);
+  EXPECT_EQ(stocks_sauves(), (std::vector<int>{1, 1, 1}));
+  EXPECT_FALSE(h.texte_visible("Londres"));
+  EXPECT_FALSE(h.texte_visible("je dirais"));
+}
+
+TEST_F(ManagerIndice, AnEngineWithNoHintGetsAnErrorLineAndTheHintIsNotSpent) {
+  demarrer(1, 2, 1);
+  montrer_options();
+  sonde->reaction = nullptr;
+  taper_indice();
+  EXPECT_EQ(h.lignes_contenant("ERREUR TARVEX : indice"), 1);
+  EXPECT_EQ(h.director().nombre_indice, 2);
+  EXPECT_EQ(etat("vue question"), "actif");
+  EXPECT_EQ(boutons("lancer indice").size(), 1u);
+}
+
+}  // namespace
