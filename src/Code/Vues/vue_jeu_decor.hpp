@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "brisquet_affichage.hpp"
 #include "director.hpp"
 #include "regisseur_manager.hpp"
 
@@ -9,4 +11,10 @@ class Vue_Decor_Jeu : public tarvex::Manager {
  public:
   explicit Vue_Decor_Jeu(Director* d) : tarvex::Manager(d, "vue decor") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+  void supprimer() override { decor = nullptr; }
+
+  std::shared_ptr<tarvex::Brisquet_Affichage> decor;
+
+ private:
+  void lancer_decor();
 };

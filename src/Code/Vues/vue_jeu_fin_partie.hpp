@@ -1,12 +1,35 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "Moteur/affichage.hpp"
+#include "brisquet_affichage.hpp"
+#include "brisquet_bouton.hpp"
 #include "director.hpp"
 #include "regisseur_manager.hpp"
 
-// The end panel.
+// The end panel: score, record, the character's comment on a blitz, the share window; a tap goes back to the menus.
 class Vue_Fin_Partie : public tarvex::Manager {
  public:
   explicit Vue_Fin_Partie(Director* d) : tarvex::Manager(d, "vue fin partie") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+  void supprimer() override;
+
+  std::shared_ptr<moteur::RectangleArrondi> panneau;
+  std::shared_ptr<moteur::Texte> titre, ligne1, ligne2;
+  std::shared_ptr<tarvex::Brisquet_Affichage> icone_menu;
+  std::shared_ptr<tarvex::Brisquet_Bouton> bouton;
+
+  // The character's comment on a blitz score, in Latin-1; empty for a perfect score.
+  [[nodiscard]] static std::string commentaire_blitz(int score);
+  // The ready-made message of the share window, in UTF-8.
+  [[nodiscard]] static std::string texte_partage(const std::string& cas, int score, bool android);
+
+ private:
+  void ecran_fin_partie(int score, int precedent, bool drapeau);
+  void commenter(int score);
+  std::shared_ptr<moteur::Texte> texte(const std::string& contenu, int taille, double dy);
+  void changer_titre(const std::string& contenu, int taille);
+  void partager(const std::string& cas, int score);
+  void oublier();
 };

@@ -1,12 +1,34 @@
 #pragma once
+#include <map>
 #include <string>
 
+#include "brisquet_affichage.hpp"
 #include "director.hpp"
 #include "regisseur_manager.hpp"
 
-// The finish rain after a won game.
+// The finish rain after a won game: crosses, and now and then a crown, fall and spin down the screen.
 class Vue_Finish_Jeu : public tarvex::Manager {
  public:
   explicit Vue_Finish_Jeu(Director* d) : tarvex::Manager(d, "vue finish") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+  void boucle() override;
+  void supprimer() override;
+
+  // What a falling mark gets the first time the rain sees it.
+  struct Chute {
+    int vitesse = 0;  // units per frame
+    int tourne = 0;   // degrees per frame
+    bool couronne = false;
+    bool vue = false;
+  };
+
+  bool pluie = false;
+  int compteur = 0;
+  std::map<const tarvex::Brisquet_Affichage*, Chute> chutes;
+
+  static constexpr int images_par_vague = 20;
+  static constexpr int marques_par_vague = 5;
+
+ private:
+  void nouvelle_marque();
 };

@@ -1,12 +1,46 @@
 #pragma once
+#include <array>
+#include <memory>
 #include <string>
 
+#include "Moteur/affichage.hpp"
+#include "Moteur/animation.hpp"
 #include "director.hpp"
 #include "regisseur_manager.hpp"
 
-// The theme's character and its gestures.
+// The theme's character and its gestures: idle eyes, applause, head shake, pointing finger, endless jump.
+// Its sprites are its own, not the display service's.
 class Vue_Perso_Jeu : public tarvex::Manager {
  public:
   explicit Vue_Perso_Jeu(Director* d) : tarvex::Manager(d, "vue perso") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+  void supprimer() override;
+
+  // One of the four era folders.
+  static bool theme_connu(const std::string& theme);
+
+  enum Geste { yeux, bravo, non, doigt, saut };
+
+  std::string theme;
+  double x = 0, y = 0;  // y is also the ground line of the jump
+  static constexpr double echelle = 0.85;
+  static constexpr double hauteur_saut = 100;
+  std::shared_ptr<moteur::Sprite> perso_yeux, perso_bravo, perso_non, perso_doigt, perso_saut;
+  moteur::MinuteurRef timer_yeux, timer_saut;
+  std::array<moteur::TransitionRef, 4> transitions_saut;
+
+ private:
+  std::shared_ptr<moteur::Sprite>& sprite(Geste g);
+  std::shared_ptr<moteur::Sprite> creer_sprite(Geste g);
+  void retirer(Geste g);
+  void lancer_perso();
+  void lancer_yeux();
+  void fin_yeux();
+  void applaudir_ou_non(Geste g);
+  void fin_geste(Geste g);
+  void pointer();
+  void sauter();
+  void un_saut();
+  void fin_saut(bool relancer_yeux);
+  void arreter_tout();
 };

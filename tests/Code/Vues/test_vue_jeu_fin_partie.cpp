@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "Code/partie_essai.hpp"
+#include "brisquet_bouton.hpp"
+#include "ges_text.hpp"
+#include "tools.hpp"
+#include "vue_jeu_fin_partie.hpp"
+#include "vue_partage.hpp"
+
+namespace {
+
+using tarvex::liste;
+using test::PartieEssai;
+
+std::string utf8(const std::string& latin1) { return tools::UTF8(latin1); }
+
+// The message the share window was opened with.
+std::string message_partage(const PartieEssai& p) {
+  auto c = p.premier("creer fenetre partage");
+  return c ? c->at(3).texte() : "<aucun>";
+}
+
+struct CasChallenge {
+  const char* nom;
+  int niveau, meilleur;
+  std::vector<std::string> verdicts;
+  tarvex::Valeur drapeau;
+  const char* titre;
+  const char* son;
+  bool pluie;
+  std::string partage;  // Latin-1
+  std::string ligne;    // the line under the level
+};
+
+class VueFinPartieChallenge : public ::testing::TestWithParam<CasChallenge> {};
+
+TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
+  const CasChallenge& c = GetParam();
+  PartieEssai p("challenge", "medieval");
+  p.director().niveau = c.niveau;
+  p.reponses(c.verdicts);
+  p.record("challenge", "medieval", liste({c.meilleur, 0}));
+  if (c.drapeau.absent()) {
+    p.sonde->envoyer({"fin de partie"});
+  } else {
+    p.sonde->envoyer({"fin de partie", c.drapeau});
+  }
+
+  EXPECT_TRUE(p.h.texte_visible(utf8(c.titre))) << c.titre;
+  for (const char* autre : {"Fin de partie", "Record battu !", "Mega victoire !"}) {
+    if (std::string(autre) != c.titre) {
+      EXPECT_FALSE(p.h.texte_visible(autre)) << autre;
+    }
+  }
+  EXPECT_TRUE(p.h.texte_visible("au niveau " + std::to_string(c.niveau)));
+  EXPECT_TRUE(p.h.texte_visible(utf8(c.ligne))) << c.ligne;
+  EXPECT_TRUE(p.vu("jouer son", c.son));
+  EXPECT_FALSE(p.vu("jouer son", std::string(c.son) == "perdu" ? "victoire" : "perdu"));
+  EXPECT_EQ(p.sonde->compte("lancer finish"), c.pluie ? 1 : 0);
+  EXPECT_EQ(message_partage(p), utf8(c.partage));
+  EXPECT_EQ(p.premier("creer fenetre partage")->at(2).entier(-1), c.niveau);
+  EXPECT_TRUE(p.h.texte_visible(utf8("faite d\xE9" "couvrir Oribelle")))
+      << "the share window is open beside the panel";
+
+  p.h.millisecondes(1000);
+  EXPECT_EQ(!p.h.images_de("Graphismes/croix.png").empty(), c.pluie);
+  EXPECT_EQ(!p.h.images_de("Graphismes/medieval/anim_saut.png").empty(), c.pluie) << "the character jumps";
+  EXPECT_EQ(p.h.lignes_contenant("capture event : Fin partie challenge medieval"), 1);
+  EXPECT_TRUE(p.director().relancer);
+}
+
+const std::string jeu_ios = "Oribelle Sp\xE9" "cial 20e Si\xE8" "cle pour iOs";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, VueFinPartieChallenge,
+    ::testing::Values(
+        // Five wrong answers and nothing else: the third line counts them all; fled questions never enter it.
+        CasChallenge{"lost_first_game", 1, 1, {"bad", "bad", "bad", "bad", "bad"}, false, "Fin de partie", "perdu",
+                     false, "Je joue a " + jeu_ios + " et j'ai atteint le niveau 1 !", "(score questions : 5 )"},
+        CasChallenge{"lost_past_a_best_of_1", 3, 1, {"good", "bad"}, false, "Fin de partie", "perdu", false,
+                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !", "(score questions : 2 )"},
+        CasChallenge{"lost_at_the_best", 3, 3, {"good"}, false, "Fin de partie", "perdu", false,
+                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !", "(score questions : 1 )"},
+        CasChallenge{"record_beaten",
+                     3,
+                     2,
+                     {"good", "good", "good", "good", "good", "bad", "good", "bad", "bad", "bad", "bad", "bad"},
+                     false,
+                     "Record battu !",
+                     "victoire",
+                     true,
+                     "J'ai battu mon record a " + jeu_ios + " en passant au niveau 3 !",
+                     "(score questions : 12 )"},
+        CasChallenge{"record_beaten_no_flag", 4, 2, {"good"}, tarvex::Valeur(), "Record battu !", "victoire", true,
+                     "J'ai battu mon record a " + jeu_ios + " en passant au niveau 4 !", "(score questions : 1 )"},
+        CasChallenge{"all_questions_passed", 6, 2, {"good", "bad"}, true, "Mega victoire !", "victoire", true,
+                     "Je joue a " + jeu_ios + " et j'ai pass\xE9 toutes les questions !",
+                     "Toutes questions pass\xE9" "es !"}),
+    [](const ::testing::TestParamInfo<CasChallenge>& i) { return std::string(i.param.nom); });
+
+// All questions passed: no record line even when the best is beaten, which is stored all the same.
+TEST(VueFinPartie, MegaVictoryShowsNoRecordLineButUpdatesTheBest) {
+  PartieEssai p("challenge", "antique");
+  p.director().niveau = 9;
+  p.record("challenge", "antique", liste({4, 0}));
+  p.sonde->envoyer({"fin de partie", true});
+  const auto titre = p.h.textes("Mega victoire !");
+  ASSERT_EQ(titre.size(), 1U);
+  EXPECT_EQ(titre[0]->taille(), 34);
+  EXPECT_FALSE(p.h.texte_visible("Record battu !"));
+  EXPECT_FALSE(p.h.texte_visible("score questions"));
+  EXPECT_EQ(p.entree_record("challenge", "antique").liste()->at(1).entier(), 9);
+  EXPECT_EQ(p.sonde->compte("effacer trefles"), 1);
+}
+
+// The panel takes away the crowns row and the score line only.
+TEST(VueFinPartie, OnlyTheCrownsRowGoes) {
+  for (const char* mode : {"challenge", "blitz"}) {
+    PartieEssai p(mode, "moderne");
+    p.sonde->envoyer({"fin de partie", false});
+    EXPECT_EQ(p.sonde->compte("supprimer couronnes"), 1) << mode;
+    EXPECT_EQ(p.sonde->compte("masquer score"), 1) << mode;
+    EXPECT_EQ(p.sonde->compte("effacer trefles"), 0) << mode;
+    EXPECT_EQ(p.sonde->compte("supprimer checks"), 0) << mode;
+    EXPECT_EQ(p.sonde->compte("supprimer trefles"), 0) << mode;
+  }
+}
+
+struct CasBlitz {
+  int score;
+  const char* geste;
+  std::string commentaire;  // Latin-1; empty: no speech frame
+};
+
+class VueFinPartieBlitz : public ::testing::TestWithParam<CasBlitz> {};
+
+// Each score band gives its gesture and comment; the blitz panel always plays "perdu".
+TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
+  const CasBlitz& c = GetParam();
+  PartieEssai p("blitz", "antique");
+  std::vector<std::string> verdicts(8, "bad");
+  for (int i = 0; i < c.score; ++i) verdicts[static_cast<std::size_t>(i)] = "good";
+  p.reponses(verdicts);
+  p.record("blitz", "antique", liste({8, 0}));
+  p.sonde->envoyer({"fin de partie"});
+
+  EXPECT_TRUE(p.h.texte_visible("Note : " + std::to_string(c.score) + "/8"));
+  EXPECT_TRUE(p.h.texte_visible("Fin de partie"));
+  EXPECT_EQ(p.sonde->compte(c.geste), 1) << c.geste;
+  for (const char* g : {"perso doigt", "perso bravo", "perso saut"}) {
+    if (std::string(g) != c.geste) {
+      EXPECT_EQ(p.sonde->compte(g), 0) << g;
+    }
+  }
+  EXPECT_TRUE(p.vu("jouer son", "perdu"));
+  EXPECT_EQ(p.sonde->compte("lancer finish"), 0);
+  EXPECT_EQ(message_partage(p), utf8("J'ai fini une partie en blitz sur Oribelle Sp\xE9"
+                                     "cial 20e Si\xE8"
+                                     "cle pour mobile : " +
+                                     std::to_string(c.score) + " points !"));
+  // The comment's first words open its justified block; the tail of the frame goes with it.
+  const bool cadre = !c.commentaire.empty();
+  if (cadre) {
+    const std::string debut = ges_text::accents(c.commentaire.substr(0, c.commentaire.find(' ')));
+    EXPECT_TRUE(p.h.texte_visible(debut)) << debut;
+  }
+  EXPECT_EQ(p.h.images_de("Graphismes/bulle.png").size(), cadre ? 1U : 0U);
+  EXPECT_EQ(Vue_Fin_Partie::commentaire_blitz(c.score), c.commentaire);
+  EXPECT_EQ(p.h.lignes_contenant("capture event : Fin partie blitz antique"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bandes, VueFinPartieBlitz,
+    ::testing::Values(CasBlitz{0, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
+                      CasBlitz{2, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
+                      CasBlitz{3, "perso doigt", "Vous avez pens\xE9 \xE0 prendre des cours du soir ?"},
+                      CasBlitz{4, "perso doigt", "C'est moyen"}, CasBlitz{5, "perso bravo", "Pas mal !"},
+                      CasBlitz{6, "perso bravo", "Pas mal !"}, CasBlitz{7, "perso bravo", "Chapeau ! Quel talent !"},
+                      CasBlitz{8, "perso saut", ""}),
+    [](const ::testing::TestParamInfo<CasBlitz>& i) { return "score_" + std::to_string(i.param.score); });
+
+// A beaten blitz record after a best above 0; a best of 0 never shows it, yet the best becomes the score.
+TEST(VueFinPartie, BlitzRecordNeedsAPreviousBestAboveZero) {
+  struct Cas {
+    int meilleur, score;
+    bool record;
+  };
+  for (const Cas c : {Cas{0, 6, false}, Cas{3, 6, true}, Cas{6, 6, false}}) {
+    PartieEssai p("blitz", "contemporain");
+    std::vector<std::string> verdicts(8, "bad");
+    for (int i = 0; i < c.score; ++i) verdicts[static_cast<std::size_t>(i)] = "good";
+    p.reponses(verdicts);
+    p.record("blitz", "contemporain", liste({c.meilleur, 0}));
+    p.sonde->envoyer({"fin de partie"});
+    EXPECT_EQ(p.h.texte_visible("Record battu !"), c.record) << c.meilleur;
+    EXPECT_EQ(p.h.texte_visible("Fin de partie"), !c.record) << c.meilleur;
+    EXPECT_TRUE(p.vu("jouer son", "perdu")) << "also when a record is beaten";
+    EXPECT_FALSE(p.vu("jouer son", "victoire"));
+    const std::string attendu = c.record ? "J'ai battu mon record a Oribelle Sp\xE9"
+                                           "cial 20e Si\xE8"
+                                           "cle pour mobile : 6 points !"
+                                         : "J'ai fini une partie en blitz sur Oribelle Sp\xE9"
+                                           "cial 20e Si\xE8"
+                                           "cle pour mobile : 6 points !";
+    EXPECT_EQ(message_partage(p), utf8(attendu));
+    EXPECT_EQ(p.entree_record("blitz", "contemporain").liste()->at(1).entier(), 6);
+  }
+}
+
+// Android has its own wording for the challenge messages.
+TEST(VueFinPartie, AndroidWording) {
+  const std::string jeu = "Oribelle Sp\xE9" "cial 20e Si\xE8" "cle pour Android";
+  struct Cas {
+    int niveau, meilleur;
+    bool drapeau;
+    std::string message;
+  };
+  for (const Cas& c : {Cas{2, 1, false, "Je joue a " + jeu + " et j'ai atteint le niveau 2 !"},
+                       Cas{5, 3, false, "J'ai battu mon record a " + jeu + " en passant au niveau 5 !"},
+                       Cas{5, 3, true, "Je joue a " + jeu + " et j'ai pass\xE9 toutes les questions !"}}) {
+    PartieEssai p("challenge", "antique", {.plateforme = "Android"});
+    p.director().niveau = c.niveau;
+    p.record("challenge", "antique", liste({c.meilleur, 0}));
+    p.sonde->envoyer({"fin de partie", c.drapeau});
+    EXPECT_EQ(message_partage(p), utf8(c.message));
+    EXPECT_TRUE(p.h.texte_visible("via Facebook"));
+  }
+}
+
+// A tap on the panel goes back to the menus; a tap beside it does not.
+TEST(VueFinPartie, TapOnThePanelSendsRetourMenu) {
+  PartieEssai p("challenge", "antique");
+  p.director().niveau = 2;
+  p.sonde->envoyer({"fin de partie", false});
+  auto& v = p.vue<Vue_Fin_Partie>("vue fin partie");
+  ASSERT_TRUE(v.panneau);
+  const moteur::Limites l = v.panneau->limites();
+  EXPECT_NEAR((l.xMin + l.xMax) / 2, tools::milieuX + 50, 0.5);
+  EXPECT_NEAR((l.yMin + l.yMax) / 2, tools::milieuY - 50, 0.5);
+  p.sonde->recus.clear();
+  p.h.taper(l.xMin - 20, l.yMin + 10);
+  EXPECT_EQ(p.sonde->compte("retour menu"), 0);
+  p.h.taper(l.xMin + 20, l.yMax - 10);
+  EXPECT_EQ(p.sonde->compte("retour menu"), 1);
+  EXPECT_TRUE(p.vu("jouer son", "clic"));
+  // The panel is a fixed button: it does not shrink under the finger.
+  EXPECT_DOUBLE_EQ(v.panneau->echelle_x, 1);
+  ASSERT_TRUE(v.icone_menu);
+  const moteur::Limites icone = v.icone_menu->graph->limites();
+  EXPECT_NEAR(icone.xMax - icone.xMin, 120 * 0.2, 0.5);
+  EXPECT_NEAR((icone.xMin + icone.xMax) / 2, l.xMax - 17, 0.5);
+  EXPECT_NEAR((icone.yMin + icone.yMax) / 2, l.yMax - 15, 0.5);
+}
+
+// Leaving the panel deletes the game tree: the sounds stop, the share window closes, nothing stays.
+TEST(VueFinPartie, DeletionStopsSoundsAndClosesTheShareWindow) {
+  PartieEssai p("challenge", "antique");
+  p.director().niveau = 3;
+  p.record("challenge", "antique", liste({2, 0}));
+  p.sonde->envoyer({"fin de partie", false});
+  ASSERT_TRUE(p.h.texte_visible("Record battu !"));
+  p.h.millisecondes(500);
+  p.sonde->recus.clear();
+  p.sonde->envoyer({"supprimer/remplacer manager", "admin jeu", "admin intro"});
+  EXPECT_TRUE(p.vu("stopper son", "perdu"));
+  EXPECT_TRUE(p.vu("stopper son", "level"));
+  EXPECT_GE(p.sonde->compte("supprimer fenetre partage"), 1);
+  EXPECT_FALSE(p.h.texte_visible("Record battu !"));
+  EXPECT_FALSE(p.h.texte_visible("au niveau"));
+  EXPECT_FALSE(p.h.texte_visible("via Twitter"));
+  EXPECT_TRUE(p.h.images_de("Graphismes/bouton menu.png").empty());
+  p.h.millisecondes(2000);
+  EXPECT_TRUE(p.h.images_de("Graphismes/croix.png").empty());
+  EXPECT_TRUE(p.h.images_de("Graphismes/antique/anim_saut.png").empty());
+}
+
+}  // namespace
