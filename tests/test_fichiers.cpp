@@ -81,11 +81,12 @@ TEST_F(Fichiers, SaveAndLoadKeepTheWholeRecordIncludingDrawnLists) {
   d.liste_questions->membres["moyen"] = tarvex::liste({9});
   d.liste_questions->membres["difficile"] = tarvex::liste();
   d.recap_reponses->ajouter("good");
+  d.recap_diffic_reponses->ajouter("facile");
   sonde->envoyer({"sauvegarder"});
   const std::string ecrit = h.lire_document("sauvegarde");
   EXPECT_EQ(
       ecrit,
-      R"(["moderne",3,0,5,1,1,1,{"difficile":[],"facile":[4,2],"moyen":[9]},false,["good"],[],"moyen",0,0,null,0] )");
+      R"(["moderne",3,0,5,1,1,1,{"difficile":[],"facile":[4,2],"moyen":[9]},false,["good"],["facile"],"moyen",0,0,null,0] )");
 
   sonde->envoyer({"reinitialiser variables"});
   EXPECT_FALSE(d.partie_en_cours());

@@ -131,11 +131,16 @@ class Intro : public ::testing::Test {
 TEST_F(Intro, ReturningFromAGameRunsTheStartSequenceInOrder) {
   h.ecrire_document("sauvegarde", R"(["moderne",3,2,4,1,1,1,["nil"],false,[],[],"moyen",0,0,null,0] )");
   const auto ancien_decor = vue().decor;
-  retour_de_partie(*sonde);
-  // The view reads "boutonPub1" while it draws, before the probe hears of the drawing.
+  h.director().bdd = "moderne";
+  sonde->envoyer({"supprimer/remplacer manager", "admin intro", "admin jeu"});
+  sonde->recus.clear();
+  sonde->envoyer({"supprimer/remplacer manager", "admin jeu", "admin intro"});
+  // The game's end panel stops its sounds as it goes; the view reads "boutonPub1" while it draws, before the
+  // probe hears of the drawing.
   EXPECT_EQ(parmi(*sonde,
                   {"recuperer fichier", "stopper son", "charger sauvegarde", "creer ecran intro", "lancer menu home"}),
-            (std::vector<std::string>{"recuperer fichier firstplay", "stopper son victoire", "charger sauvegarde",
+            (std::vector<std::string>{"stopper son perdu", "stopper son level", "recuperer fichier firstplay",
+                                      "stopper son victoire", "charger sauvegarde",
                                       "recuperer fichier mode", "recuperer fichier boutonPub1", "creer ecran intro",
                                       "lancer menu home"}));
   EXPECT_EQ(h.director().bdd, "moderne");

@@ -15,8 +15,8 @@ namespace {
 bool actif(test::Harnais& h, const std::string& nom) { return h.regisseur().manager.at(nom)->actif(); }
 
 // The saved game as the file holds it.
-tarvex::ListeRef sauvegarde(test::Harnais& h) {
-  return tarvex::Gestionnaire_Json::lire(h.lire_document("sauvegarde")).liste();
+tarvex::ListeRef sauvegarde() {
+  return tarvex::Gestionnaire_Json::lire("sauvegarde").liste();
 }
 
 struct Depart {
@@ -54,7 +54,7 @@ TEST_P(DebutPartie, AnEraPickedInTheMenuAsksItsFirstQuestionAndSavesTheGame) {
     ASSERT_TRUE(l) << diff;
     EXPECT_GE(l->taille(), 30u) << diff;
   }
-  const auto s = sauvegarde(h);
+  const auto s = sauvegarde();
   ASSERT_TRUE(s);
   EXPECT_EQ(s->at(1), Valeur(d.theme));
   EXPECT_EQ(s->at(12), Valeur(d.difficulte));

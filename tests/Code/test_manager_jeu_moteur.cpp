@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "harnais.hpp"
 #include "manager_jeu_moteur.hpp"
@@ -22,18 +21,18 @@ class MoteurJeu : public ::testing::Test {
       if (nom == "get trefles") p.expediteur->get_data = trefles;
       if (nom == "get checks") p.expediteur->get_data = checks;
       if (nom == "choisir une question") p.expediteur->get_data = record;
+      if (p.expediteur->type == "moteur jeu") du_moteur.push_back(nom);
     };
     sonde->envoyer({"supprimer manager", "admin intro"});
     sonde->envoyer({"lancer manager", "moteur jeu"});
     sonde->recus.clear();
+    du_moteur.clear();
   }
-  // What the engine sent, in order: requests, the save's own signals and the signal the test sent left out
-  // (the probe, last on the bus, sees a signal after everything it caused).
-  std::vector<std::string> envoyes(const std::string& declencheur) const {
-    static const std::set<std::string> omis = {"choisir une question", "recuperer variables", "ecrire fichier json"};
+  // What the engine itself sent, in order, its requests left out.
+  std::vector<std::string> envoyes(const std::string& /*declencheur*/) const {
     std::vector<std::string> r;
-    for (const auto& n : sonde->noms()) {
-      if (n.rfind("get ", 0) != 0 && !omis.count(n) && n != declencheur) r.push_back(n);
+    for (const auto& n : du_moteur) {
+      if (n.rfind("get ", 0) != 0 && n != "choisir une question") r.push_back(n);
     }
     return r;
   }
@@ -45,6 +44,7 @@ class MoteurJeu : public ::testing::Test {
 
   test::Harnais h;
   std::unique_ptr<test::Sonde> sonde;
+  std::vector<std::string> du_moteur;
   int couronnes = 0, trefles = 5, checks = 0;
   Valeur record = tarvex::liste({"Qui ?", "Lui", "Un indice", "Parce que", "Lui", "Elle", "Eux", "0"});
 };
@@ -68,6 +68,7 @@ TEST_F(MoteurJeu, ChallengeNextStepFollowsTheCounters) {
     trefles = c.trefles;
     record = c.question_vide ? Valeur(tarvex::liste()) : record;
     sonde->recus.clear();
+    du_moteur.clear();
     sonde->envoyer({"lancer question"});
     EXPECT_EQ(envoyes("lancer question"), c.attendus) << c.couronnes << " crowns, " << c.trefles << " clovers";
     if (const auto* fin = premier("fin de partie")) {
@@ -108,6 +109,7 @@ TEST_F(MoteurJeu, BlitzAsksEightQuestionsThenEndsAndEndsEarlyWhenNothingIsLeft) 
     checks = c.checks;
     record = c.question_vide ? Valeur(tarvex::liste()) : Valeur(tarvex::liste({"Q", "R", "", "", "R", "S", "0", "0"}));
     sonde->recus.clear();
+    du_moteur.clear();
     sonde->envoyer({"lancer question"});
     const auto e = envoyes("lancer question");
     ASSERT_FALSE(e.empty()) << c.checks;
