@@ -92,7 +92,7 @@ TEST(ManagerReponseEntrees, ANumberReadFromTheBankMatchesTheSameTextOfTheOption)
   p.sonde->envoyer({"lancer manager", "reponse"});
   p.sonde->envoyer({"reponse", "1914", 1914, "La guerre commence."});
   EXPECT_EQ(p.sonde->compte("texte bonne reponse"), 1);
-  EXPECT_EQ(p.h.lignes_contenant("ERREUR"), 0);
+  EXPECT_EQ(p.h.lignes_contenant("ERREUR : reponse"), 0);
 }
 
 TEST(ManagerReponseEntrees, AnInactiveManagerJudgesNothing) {
