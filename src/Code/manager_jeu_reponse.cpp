@@ -10,8 +10,9 @@ void Manager_Reponse_Jeu::recepteur(const std::string& nom, const tarvex::Paquet
 void Manager_Reponse_Jeu::reponse(const tarvex::Valeur& choisie, const tarvex::Valeur& bonne,
                                   const tarvex::Valeur& explication) {
   // A record with a missing text is still judged, so that the game goes on.
-  if (!choisie.est_texte() || !bonne.est_texte())
-    moteur::journal("ERREUR : reponse sans texte choisi ou sans bonne reponse");
+  const std::string c = choisie.en_texte(), b = bonne.en_texte();
+  const bool lisibles = (choisie.est_texte() || choisie.est_nombre()) && (bonne.est_texte() || bonne.est_nombre());
+  if (!lisibles) moteur::journal("ERREUR : reponse sans texte choisi ou sans bonne reponse");
   envoyer({"supprimer manager", "indice"});
   envoyer({"supprimer manager", "joker"});
   envoyer({"supprimer manager", "fuir"});
@@ -21,8 +22,8 @@ void Manager_Reponse_Jeu::reponse(const tarvex::Valeur& choisie, const tarvex::V
   if (!d.recap_diffic_reponses) d.recap_diffic_reponses = tarvex::liste();
   const bool blitz = d.mode == "blitz";
   // The verdict goes into the record before the counters move: the checks row reads its colours from it.
-  const bool bon = choisie.est_texte() && bonne.est_texte() && choisie.texte() == bonne.texte();
-  envoyer({bon ? "texte bonne reponse" : "texte mauvaise reponse", bonne.en_texte(), explication.en_texte()});
+  const bool bon = lisibles && c == b;
+  envoyer({bon ? "texte bonne reponse" : "texte mauvaise reponse", b, explication.en_texte()});
   d.recap_reponses->ajouter(bon ? "good" : "bad");
   if (blitz) {
     envoyer({"ajouter checks", 1});

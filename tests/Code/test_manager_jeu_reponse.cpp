@@ -87,6 +87,14 @@ TEST(ManagerReponseEntrees, AnAnswerWithoutTextIsReportedAndJudgedWrong) {
   EXPECT_EQ(p.h.director().recap_reponses->at(1).texte(), "bad");
 }
 
+TEST(ManagerReponseEntrees, ANumberReadFromTheBankMatchesTheSameTextOfTheOption) {
+  test::PartieSonde p;
+  p.sonde->envoyer({"lancer manager", "reponse"});
+  p.sonde->envoyer({"reponse", "1914", 1914, "La guerre commence."});
+  EXPECT_EQ(p.sonde->compte("texte bonne reponse"), 1);
+  EXPECT_EQ(p.h.lignes_contenant("ERREUR : reponse"), 0);
+}
+
 TEST(ManagerReponseEntrees, AnInactiveManagerJudgesNothing) {
   test::PartieSonde p;
   p.sonde->envoyer({"reponse", "a", "a", "b"});

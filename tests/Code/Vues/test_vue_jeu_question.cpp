@@ -172,6 +172,24 @@ TEST_F(VueQuestion, AResumedGameShowsTheSameQuestionWithItsOptionsAgain) {
   EXPECT_EQ(options_a_l_ecran(quatre), 4);
 }
 
+TEST_F(VueQuestion, WhileAnAidIsShownTheScreenHidesAndComesBackAsItWas) {
+  const auto q = record("Quelle bataille commence en fevrier 1916 ?", "Verdun", quatre);
+  p.montrer(q);
+  p.sonde->envoyer({"afficher options", q});
+  p.sonde->envoyer({"suspendre manager", "vue question"});
+  EXPECT_FALSE(p.h.texte_visible("Quelle bataille"));
+  EXPECT_EQ(options_a_l_ecran(quatre), 0);
+  EXPECT_FALSE(p.taper_texte("Verdun"));
+  p.h.taper(119 + 88, tools::milieuY - 15);
+  EXPECT_EQ(p.sonde->compte("lancer reponse"), 0) << "hidden buttons are blocked";
+  p.sonde->envoyer({"lancer manager", "vue question"});
+  EXPECT_EQ(p.h.textes("Quelle bataille").size(), 1u);
+  EXPECT_EQ(options_a_l_ecran(quatre), 4);
+  EXPECT_EQ(p.sonde->compte("perso yeux"), 1) << "not shown again";
+  ASSERT_TRUE(p.taper_texte("Verdun"));
+  EXPECT_EQ(p.sonde->compte("lancer reponse"), 1);
+}
+
 TEST_F(VueQuestion, HintAndJokerAreAskedOnlyWithStock) {
   p.stocks(1, 0, 2);
   const auto q = record("Quelle bataille commence en fevrier 1916 ?", "Verdun", quatre);
