@@ -50,6 +50,24 @@ TEST_F(VueCouronnes, NoCrownDrawsNothingAndHidesNothing) {
   envoyer({"initialiser couronnes"});  // 0 crowns
   EXPECT_TRUE(vue().greffon_manager->liste_graphismes.empty());
   EXPECT_TRUE(demander({"recup couronne"}).absent());
+  envoyer({"affichage couronnes", 2});
+  envoyer({"afficher last couronne"});
+  envoyer({"affichage couronnes", 0});
+  EXPECT_EQ(vues(couronne).size(), 2u);
+  EXPECT_EQ(demander({"recup couronne"}).liste()->at(1), Valeur(45.0));
+}
+
+// A suspension hides the row and a launch shows it again, with its last crown still known.
+TEST_F(VueCouronnes, ASuspendedRowComesBackWhole) {
+  h.director().couronnes = 3;
+  envoyer({"initialiser couronnes"});
+  envoyer({"afficher last couronne"});
+  envoyer({"suspendre manager", "couronnes"});
+  EXPECT_TRUE(vues(couronne).empty());
+  lancer("couronnes");
+  EXPECT_EQ(vues(couronne).size(), 3u);
+  EXPECT_EQ(vue().i, 3);
+  EXPECT_EQ(demander({"recup couronne"}).liste()->at(1), Valeur(75.0));
 }
 
 // After "ajouter couronnes" with 4 crowns the fifth is transparent; the big crown rises, waits, lands on it.
