@@ -122,6 +122,8 @@ void Brisquet_Affichage::rendre_invisible() { graph->visible = false; }
 
 void Brisquet_Affichage::supprimer() {
   if (remove) return;
+  // A deleted picture stops moving: its completions must not fire into a screen that has gone.
+  moteur::Application::instance().animations().annuler_transitions(graph.get());
   graph->retirer();
   if (graph_type == "anim") {
     spriteSet.reset();
