@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <filesystem>
+
 #include "harnais.hpp"
+#include "partie.hpp"
 #include "manager_jeu_moteur.hpp"
 #include "regisseur_director.hpp"
 
@@ -142,6 +145,117 @@ TEST_F(MoteurJeu, ANewQuestionRelaunchesTheEngineWithoutTheAnswerScreen) {
   EXPECT_EQ(r.manager.at("moteur jeu")->greffon_manager->etat, "actif");
   EXPECT_EQ(r.manager.at("vue reponse")->greffon_manager->etat, "actif") << "relaunched with the engine";
   EXPECT_EQ(sonde->compte("afficher question"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Whole games played by tapping, as a person would.
+class PartieJouee : public ::testing::Test {
+ protected:
+  explicit PartieJouee(test::Options_Harnais o = {}) : h(std::move(o)), p(h) {}
+  void SetUp() override { h.demarrer(); }
+  // One question: answer it, leave the answer screen; the level screen is dismissed when it comes.
+  void jouer(bool juste) {
+    ASSERT_TRUE(p.repondre(juste));
+    ASSERT_TRUE(p.continuer_reponse());
+    h.millisecondes(300);
+  }
+  test::Harnais h;
+  test::Partie p;
+};
+
+TEST_F(PartieJouee, ChallengeRightAnswersWinCrownsAndALevelWrongOnesCostClovers) {
+  p.nouvelle_partie("antique");
+  ASSERT_TRUE(p.fermer_niveau());
+  h.millisecondes(300);
+  auto& d = h.director();
+  jouer(false);
+  EXPECT_EQ(d.trefles, 4);
+  EXPECT_EQ(d.couronnes, 0);
+  EXPECT_EQ(d.diffic_en_cours, "facile") << "level 1 plays only easy questions";
+  for (int i = 1; i <= 4; ++i) {
+    jouer(true);
+    EXPECT_EQ(d.couronnes, i);
+  }
+  const int stocks = d.nombre_fuir + d.nombre_indice + d.nombre_joker + d.trefles;
+  jouer(true);  // the fifth crown wins the level
+  EXPECT_EQ(d.niveau, 2);
+  EXPECT_EQ(d.couronnes, 0);
+  EXPECT_EQ(d.nombre_fuir + d.nombre_indice + d.nombre_joker + d.trefles, stocks + 1) << "one reward";
+  EXPECT_TRUE(h.texte_visible("Niveau 2"));
+  h.capture("partie_niveau_2");
+  ASSERT_TRUE(p.fermer_niveau());
+  h.millisecondes(300);
+  ASSERT_TRUE(p.question_affichee());
+  // The recap holds every answer with its difficulty, in order.
+  ASSERT_EQ(d.recap_reponses->taille(), 6u);
+  EXPECT_EQ(d.recap_reponses->at(1), Valeur("bad"));
+  EXPECT_EQ(d.recap_reponses->at(6), Valeur("good"));
+  EXPECT_EQ(d.recap_diffic_reponses->taille(), 6u);
+}
+
+TEST_F(PartieJouee, ChallengeLostWhenTheLastCloverGoes) {
+  p.nouvelle_partie("medieval");
+  ASSERT_TRUE(p.fermer_niveau());
+  h.millisecondes(300);
+  for (int i = 0; i < 5; ++i) jouer(false);
+  EXPECT_TRUE(h.director().bdd.empty()) << "the finished game is reset";
+  EXPECT_TRUE(p.bouton("retour menu")) << "the end panel leads back to the menus";
+  h.capture("partie_perdue");
+  ASSERT_TRUE(p.taper_bouton("retour menu"));
+  h.millisecondes(500);
+  EXPECT_TRUE(h.regisseur().manager.at("admin intro")->actif());
+}
+
+TEST_F(PartieJouee, BlitzAsksEightQuestionsInItsSequenceThenEnds) {
+  p.nouvelle_partie("moderne", "blitz");
+  const char* sequence[] = {"facile", "facile", "moyen", "moyen", "moyen", "difficile", "difficile", "difficile"};
+  auto& d = h.director();
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(p.question_affichee()) << i;
+    EXPECT_EQ(d.diffic_en_cours, sequence[i]) << "question " << i + 1;
+    EXPECT_TRUE(h.texte_visible(std::to_string(i + 1) + "/8")) << "question " << i + 1;
+    EXPECT_FALSE(p.bouton("lancer joker") || p.bouton("lancer indice") || p.bouton("fuir question"));
+    jouer(i % 3 != 0);
+  }
+  EXPECT_TRUE(d.bdd.empty());
+  EXPECT_TRUE(p.bouton("retour menu"));
+  h.capture("partie_blitz_finie");
+}
+
+TEST(PartieReprise, AGameQuitWithTheOptionsShownComesBackOnTheSameQuestionWithItsOptions) {
+  const std::string docs = test::dossier_temporaire("oribelle-reprise");
+  Valeur question;
+  {
+    test::Harnais h(test::Options_Harnais{.documents = docs});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("contemporain");
+    ASSERT_TRUE(p.fermer_niveau());
+    h.millisecondes(300);
+    ASSERT_TRUE(p.repondre(true));
+    ASSERT_TRUE(p.continuer_reponse());
+    h.millisecondes(300);
+    ASSERT_TRUE(p.taper_bouton("presser bouton repondre"));
+    h.millisecondes(300);
+    ASSERT_TRUE(p.bouton("lancer reponse"));
+    question = p.question_affichee()->at(1);
+    h.fermer_fenetre();
+  }
+  test::Harnais h(test::Options_Harnais{.documents = docs});
+  h.demarrer();
+  test::Partie p(h);
+  p.continuer();
+  ASSERT_TRUE(p.fermer_niveau());
+  h.millisecondes(300);
+  ASSERT_TRUE(p.question_affichee());
+  EXPECT_EQ(p.question_affichee()->at(1), question);
+  EXPECT_TRUE(p.bouton("lancer reponse")) << "its options are shown at once";
+  EXPECT_FALSE(p.bouton("presser bouton repondre"));
+  EXPECT_EQ(h.director().couronnes, 1);
+  std::filesystem::remove_all(docs);
 }
 
 }  // namespace
