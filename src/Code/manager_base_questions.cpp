@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,23 @@ const char* const themes[] = {"antique", "medieval", "moderne", "contemporain"};
 const char* const requete_lecture =
     "SELECT question, reponse, indice, texte_reponse, choix1, choix2, choix3, choix4 FROM questions WHERE id = ?1";
 const char* const requete_compte = "SELECT COUNT(*) FROM questions";
+
+// The shipped databases never change while the game runs: opened immutable, SQLite takes no lock per read.
+std::string uri_immuable(const std::string& chemin) {
+  static const char* const hexa = "0123456789ABCDEF";
+  std::string r = "file:";
+  for (const char c : chemin) {
+    const auto o = static_cast<unsigned char>(c);
+    if (std::isalnum(o) != 0 || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      r += c;
+    } else {
+      r += '%';
+      r += hexa[o >> 4];
+      r += hexa[o & 15];
+    }
+  }
+  return r + "?immutable=1";
+}
 
 void signaler(const std::string& fichier, const std::string& raison) {
   moteur::journal("ERREUR : base de questions " + fichier + " : " + raison);
@@ -82,12 +100,14 @@ bool Manager_Questions_Base::initialiser_bdd() {
   for (std::size_t i = 0; i < connexions_.size(); ++i) {
     const std::string fichier = stockage.chemin_ressource("Donnees/" + theme + difficultes[i] + ".db");
     Connexion& c = connexions_[i];
-    if (sqlite3_open_v2(fichier.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(uri_immuable(fichier).c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
       signaler(fichier, c.db != nullptr ? std::string("ouverture impossible (") + sqlite3_errmsg(c.db) + ")"
                                         : std::string("ouverture impossible"));
       ok = false;
       continue;
     }
+    sqlite3_exec(c.db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     // Preparing both statements checks the file, its table and the columns read.
     if (sqlite3_prepare_v2(c.db, requete_compte, -1, &c.compte, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(c.db, requete_lecture, -1, &c.lecture, nullptr) != SQLITE_OK) {

@@ -12,7 +12,7 @@ namespace test {
 // A resources folder for question-bank tests: the build's resources through links, but its own "Donnees".
 class Ressources_Essai {
  public:
-  Ressources_Essai() : dossier(dossier_temporaire("oribelle-bases")) {
+  explicit Ressources_Essai(const std::string& prefixe = "oribelle-bases") : dossier(dossier_temporaire(prefixe)) {
     for (const auto& e : std::filesystem::directory_iterator(ORIBELLE_RES_DIR)) {
       if (e.path().filename() != "Donnees")
         std::filesystem::create_symlink(e.path(), std::filesystem::path(dossier) / e.path().filename());

@@ -199,4 +199,44 @@ TEST_F(BaseQuestions, OutsideAGameTheBankIgnoresEverything) {
   EXPECT_TRUE(lire("facile", 1).absent());
 }
 
+// The file name reaches SQLite as a URI: characters with a meaning there must not cut the path.
+TEST(BaseQuestionsChemin, AResourcesFolderWithSpacesAndUriCharactersOpens) {
+  test::Ressources_Essai res("oribelle bases %3F?#&=");
+  test::Harnais h(test::Options_Harnais{.ressources = res.dossier});
+  h.demarrer();
+  test::Sonde sonde;
+  sonde.envoyer({"lancer manager", "base questions"});
+  h.director().bdd = "medieval";
+  res.theme("medieval", 4, 5, 6);
+  ASSERT_EQ(sonde.demander({"initialiser base de donnees"}), Valeur(true));
+  EXPECT_EQ(sonde.demander({"nombre entrees bdd", "difficile"}), Valeur(6));
+  EXPECT_EQ(textes(sonde.demander({"choisir dans liste questions", "moyen", 5})).at(0), "medievalmoyen 5");
+}
+
+}  // namespace
+
+namespace {
+
+// The databases the build ships: every id from 1 to the row count gives a complete record.
+TEST(BaseQuestionsLivrees, EveryIdOfTheTwelveDatabasesGivesAFullRecord) {
+  test::Harnais h;
+  h.demarrer();
+  test::Sonde sonde;
+  sonde.envoyer({"lancer manager", "base questions"});
+  for (const char* theme : {"antique", "medieval", "moderne", "contemporain"}) {
+    h.director().bdd = theme;
+    ASSERT_EQ(sonde.demander({"initialiser base de donnees"}), Valeur(true)) << theme;
+    for (const char* diffic : {"facile", "moyen", "difficile"}) {
+      const int n = sonde.demander({"nombre entrees bdd", diffic}).entier(-1);
+      EXPECT_GT(n, 0) << theme << diffic;
+      for (int id = 1; id <= n; ++id) {
+        const auto r = textes(sonde.demander({"choisir dans liste questions", diffic, id}));
+        ASSERT_EQ(r.size(), 8u) << theme << diffic << " " << id;
+        EXPECT_FALSE(r[0].empty()) << theme << diffic << " " << id;
+      }
+      EXPECT_TRUE(textes(sonde.demander({"choisir dans liste questions", diffic, n + 1})).empty());
+    }
+  }
+}
+
 }  // namespace
