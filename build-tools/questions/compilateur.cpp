@@ -468,6 +468,8 @@ void ecrire_base(const Source& source, const fs::path& sortie) {
         if (sqlite3_step(b.insertion) != SQLITE_DONE) b.echec("insert of question " + std::to_string(q.numero));
       }
       b.executer("COMMIT");
+      // Questions are fetched one by one by their id.
+      b.executer("CREATE INDEX questions_id ON questions (id)");
       sqlite3_finalize(b.insertion);
       b.insertion = nullptr;
       if (sqlite3_close(b.db) != SQLITE_OK) b.echec("close");
