@@ -259,3 +259,42 @@ TEST(PartieReprise, AGameQuitWithTheOptionsShownComesBackOnTheSameQuestionWithIt
 }
 
 }  // namespace
+
+namespace {
+
+struct Format {
+  int largeur;
+  const char* nom;
+};
+
+class CapturesPartie : public ::testing::TestWithParam<Format> {};
+
+// The screens of a real game in its scenery, at each phone shape: looked at by a person after the run.
+TEST_P(CapturesPartie, QuestionOptionsAndBothVerdictsInTheScenery) {
+  test::Harnais h(test::Options_Harnais{.largeur = GetParam().largeur, .hauteur = 640});
+  h.demarrer();
+  test::Partie p(h);
+  const std::string n = GetParam().nom;
+  p.nouvelle_partie("moderne");
+  ASSERT_TRUE(p.fermer_niveau());
+  h.millisecondes(1200);
+  h.capture("partie_question_" + n);
+  ASSERT_TRUE(p.taper_bouton("presser bouton repondre"));
+  h.millisecondes(300);
+  h.capture("partie_options_" + n);
+  ASSERT_TRUE(p.repondre(true));
+  h.millisecondes(2500);
+  EXPECT_TRUE(p.bouton("virer reponse")) << "the crown has landed";
+  h.capture("partie_bonne_" + n);
+  ASSERT_TRUE(p.continuer_reponse());
+  h.millisecondes(300);
+  ASSERT_TRUE(p.repondre(false));
+  h.millisecondes(1500);
+  h.capture("partie_mauvaise_" + n);
+}
+
+INSTANTIATE_TEST_SUITE_P(TroisFormats, CapturesPartie,
+                         ::testing::Values(Format{960, "3x2"}, Format{1138, "16x9"}, Format{1387, "19_5x9"}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+}  // namespace
