@@ -137,7 +137,8 @@ void Vue_Niveau_Jeu::afficher_bulle() {
   const double w1 = l1->enfants().empty() ? 0 : l1->enfants().front()->largeur();
   const double h1 = l1->enfants().empty() ? 0 : l1->enfants().front()->hauteur();
 
-  auto boite = std::make_shared<moteur::RectangleArrondi>(w1 + 12, 2 * h1 + 10, 8);
+  // As much room right of the line as left of it, so the longer line stays clear of the border.
+  auto boite = std::make_shared<moteur::RectangleArrondi>(w1 + 20, 2 * h1 + 10, 8);
   boite->remplissage = orange;
   boite->trait = moteur::Couleur::octets(0, 0, 0);
   boite->epaisseur_trait = 2;
