@@ -81,7 +81,8 @@ bool Partie::repondre(bool juste) {
   }
   if (!attendre_bouton("lancer reponse", 3000)) return false;
   const std::string bonne = reponse_juste();
-  return taper_bouton("lancer reponse", [&](const Valeur& v) { return v.est_texte() && (v.texte() == bonne) == juste; });
+  return taper_bouton("lancer reponse",
+                      [&](const Valeur& v) { return v.est_texte() && (v.texte() == bonne) == juste; });
 }
 
 bool Partie::continuer_reponse() {

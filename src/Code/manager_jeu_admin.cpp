@@ -47,7 +47,6 @@ void Manager_Admin_Jeu::retour_menu() {
 }
 
 void Manager_Admin_Jeu::abandonner() {
-  moteur::Application::instance().systeme().alerte(
-      {"Oribelle", tools::UTF8(message_sans_questions), {"OK"}, {}});
+  moteur::Application::instance().systeme().alerte({"Oribelle", tools::UTF8(message_sans_questions), {"OK"}, {}});
   envoyer({"supprimer/remplacer manager", "admin jeu", "admin intro"});
 }

@@ -15,9 +15,7 @@ namespace {
 bool actif(test::Harnais& h, const std::string& nom) { return h.regisseur().manager.at(nom)->actif(); }
 
 // The saved game as the file holds it.
-tarvex::ListeRef sauvegarde() {
-  return tarvex::Gestionnaire_Json::lire("sauvegarde").liste();
-}
+tarvex::ListeRef sauvegarde() { return tarvex::Gestionnaire_Json::lire("sauvegarde").liste(); }
 
 struct Depart {
   const char* theme;

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <filesystem>
 
 #include "harnais.hpp"
-#include "partie.hpp"
 #include "manager_jeu_moteur.hpp"
+#include "partie.hpp"
 #include "regisseur_director.hpp"
 
 using tarvex::Valeur;
@@ -40,8 +39,7 @@ class MoteurJeu : public ::testing::Test {
     return r;
   }
   const test::Sonde::Recu* premier(const std::string& nom) const {
-    const auto it =
-        std::find_if(sonde->recus.begin(), sonde->recus.end(), [&](const auto& r) { return r.nom == nom; });
+    const auto it = std::find_if(sonde->recus.begin(), sonde->recus.end(), [&](const auto& r) { return r.nom == nom; });
     return it == sonde->recus.end() ? nullptr : &*it;
   }
 
@@ -107,8 +105,7 @@ TEST_F(MoteurJeu, BlitzAsksEightQuestionsThenEndsAndEndsEarlyWhenNothingIsLeft) 
     const char* attendu;
   };
   for (const Cas c : {Cas{0, false, "afficher question"}, Cas{7, false, "afficher question"},
-                      Cas{8, false, "fin de partie"}, Cas{9, false, "fin de partie"},
-                      Cas{3, true, "fin de partie"}}) {
+                      Cas{8, false, "fin de partie"}, Cas{9, false, "fin de partie"}, Cas{3, true, "fin de partie"}}) {
     checks = c.checks;
     record = c.question_vide ? Valeur(tarvex::liste()) : Valeur(tarvex::liste({"Q", "R", "", "", "R", "S", "0", "0"}));
     sonde->recus.clear();
