@@ -275,3 +275,58 @@ TEST(VueFinPartie, DeletionStopsSoundsAndClosesTheShareWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Ecran {
+  const char* nom;
+  int largeur;
+};
+constexpr Ecran ecrans[] = {{"3x2", 960}, {"16x9", 1138}, {"19_5x9", 1387}};
+
+// The panel, its comment frame and the share window stay inside the visible screen at every shape.
+TEST(VueFinPartieCaptures, EveryEndPanelAtEveryScreenShape) {
+  struct Cas {
+    const char* nom;
+    const char* mode;
+    int niveau, meilleur, bonnes;
+    tarvex::Valeur drapeau;
+  };
+  const Cas cas[] = {{"perdu", "challenge", 2, 1, 0, false},   {"record", "challenge", 4, 2, 0, false},
+                     {"mega", "challenge", 7, 2, 0, true},     {"blitz2", "blitz", 1, 0, 2, tarvex::Valeur()},
+                     {"blitz3", "blitz", 1, 0, 3, tarvex::Valeur()}, {"blitz6", "blitz", 1, 0, 6, tarvex::Valeur()},
+                     {"blitz7", "blitz", 1, 0, 7, tarvex::Valeur()}, {"blitz8", "blitz", 1, 0, 8, tarvex::Valeur()}};
+  for (const Ecran& e : ecrans) {
+    for (const Cas& c : cas) {
+      PartieEssai p(c.mode, "moderne", {.largeur = e.largeur});
+      p.director().niveau = c.niveau;
+      std::vector<std::string> verdicts(std::string(c.mode) == "blitz" ? 8 : 3, "bad");
+      for (int i = 0; i < c.bonnes; ++i) verdicts[static_cast<std::size_t>(i)] = "good";
+      p.reponses(verdicts);
+      p.record(c.mode, "moderne", liste({c.meilleur, 0}));
+      if (c.drapeau.absent()) {
+        p.sonde->envoyer({"fin de partie"});
+      } else {
+        p.sonde->envoyer({"fin de partie", c.drapeau});
+      }
+      p.h.millisecondes(900);
+      const std::string nom = std::string("fin-") + c.nom + "-" + e.nom;
+      p.h.capture(nom);
+      const auto& v = p.vue<Vue_Fin_Partie>("vue fin partie");
+      ASSERT_TRUE(v.panneau) << nom;
+      const moteur::Limites l = v.panneau->limites();
+      EXPECT_GE(l.yMin, tools::bord_haut) << nom;
+      const auto& partage = p.vue<Vue_Partage>("vue partage");
+      ASSERT_TRUE(partage.cadre) << nom;
+      EXPECT_LE(partage.cadre->limites().yMax, tools::bord_bas) << nom;
+      EXPECT_LE(l.yMax, partage.cadre->limites().yMin) << nom << ": the share window lies below the panel";
+      for (const auto& t : v.greffon_manager->liste_textes) {
+        const moteur::Limites b = t->limites();
+        EXPECT_GE(b.xMin, tools::bord_gauche_abs) << nom;
+        EXPECT_LE(b.xMax, tools::bord_droit_abs) << nom;
+      }
+    }
+  }
+}
+
+}  // namespace
