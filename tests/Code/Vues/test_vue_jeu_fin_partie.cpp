@@ -59,7 +59,9 @@ TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
   EXPECT_EQ(p.sonde->compte("lancer finish"), c.pluie ? 1 : 0);
   EXPECT_EQ(message_partage(p), utf8(c.partage));
   EXPECT_EQ(p.premier("creer fenetre partage")->at(2).entier(-1), c.niveau);
-  EXPECT_TRUE(p.h.texte_visible(utf8("faite d\xE9" "couvrir Oribelle")))
+  EXPECT_TRUE(
+      p.h.texte_visible(utf8("faite d\xE9"
+                             "couvrir Oribelle")))
       << "the share window is open beside the panel";
 
   p.h.millisecondes(1000);
@@ -69,18 +71,45 @@ TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
   EXPECT_TRUE(p.director().relancer);
 }
 
-const std::string jeu_ios = "Oribelle Sp\xE9" "cial 20e Si\xE8" "cle pour iOs";
+const std::string jeu_ios =
+    "Oribelle Sp\xE9"
+    "cial 20e Si\xE8"
+    "cle pour iOs";
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, VueFinPartieChallenge,
     ::testing::Values(
         // Five wrong answers and nothing else: the third line counts them all; fled questions never enter it.
-        CasChallenge{"lost_first_game", 1, 1, {"bad", "bad", "bad", "bad", "bad"}, false, "Fin de partie", "perdu",
-                     false, "Je joue a " + jeu_ios + " et j'ai atteint le niveau 1 !", "(score questions : 5 )"},
-        CasChallenge{"lost_past_a_best_of_1", 3, 1, {"good", "bad"}, false, "Fin de partie", "perdu", false,
-                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !", "(score questions : 2 )"},
-        CasChallenge{"lost_at_the_best", 3, 3, {"good"}, false, "Fin de partie", "perdu", false,
-                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !", "(score questions : 1 )"},
+        CasChallenge{"lost_first_game",
+                     1,
+                     1,
+                     {"bad", "bad", "bad", "bad", "bad"},
+                     false,
+                     "Fin de partie",
+                     "perdu",
+                     false,
+                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 1 !",
+                     "(score questions : 5 )"},
+        CasChallenge{"lost_past_a_best_of_1",
+                     3,
+                     1,
+                     {"good", "bad"},
+                     false,
+                     "Fin de partie",
+                     "perdu",
+                     false,
+                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !",
+                     "(score questions : 2 )"},
+        CasChallenge{"lost_at_the_best",
+                     3,
+                     3,
+                     {"good"},
+                     false,
+                     "Fin de partie",
+                     "perdu",
+                     false,
+                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !",
+                     "(score questions : 1 )"},
         CasChallenge{"record_beaten",
                      3,
                      2,
@@ -91,11 +120,27 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      "J'ai battu mon record a " + jeu_ios + " en passant au niveau 3 !",
                      "(score questions : 12 )"},
-        CasChallenge{"record_beaten_no_flag", 4, 2, {"good"}, tarvex::Valeur(), "Record battu !", "victoire", true,
-                     "J'ai battu mon record a " + jeu_ios + " en passant au niveau 4 !", "(score questions : 1 )"},
-        CasChallenge{"all_questions_passed", 6, 2, {"good", "bad"}, true, "Mega victoire !", "victoire", true,
+        CasChallenge{"record_beaten_no_flag",
+                     4,
+                     2,
+                     {"good"},
+                     tarvex::Valeur(),
+                     "Record battu !",
+                     "victoire",
+                     true,
+                     "J'ai battu mon record a " + jeu_ios + " en passant au niveau 4 !",
+                     "(score questions : 1 )"},
+        CasChallenge{"all_questions_passed",
+                     6,
+                     2,
+                     {"good", "bad"},
+                     true,
+                     "Mega victoire !",
+                     "victoire",
+                     true,
                      "Je joue a " + jeu_ios + " et j'ai pass\xE9 toutes les questions !",
-                     "Toutes questions pass\xE9" "es !"}),
+                     "Toutes questions pass\xE9"
+                     "es !"}),
     [](const ::testing::TestParamInfo<CasChallenge>& i) { return std::string(i.param.nom); });
 
 // All questions passed: no record line even when the best is beaten, which is stored all the same.
@@ -171,12 +216,13 @@ TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bandes, VueFinPartieBlitz,
-    ::testing::Values(CasBlitz{0, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
-                      CasBlitz{2, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
-                      CasBlitz{3, "perso doigt", "Vous avez pens\xE9 \xE0 prendre des cours du soir ?"},
-                      CasBlitz{4, "perso doigt", "C'est moyen"}, CasBlitz{5, "perso bravo", "Pas mal !"},
-                      CasBlitz{6, "perso bravo", "Pas mal !"}, CasBlitz{7, "perso bravo", "Chapeau ! Quel talent !"},
-                      CasBlitz{8, "perso saut", ""}),
+    ::testing::Values(
+        CasBlitz{0, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
+        CasBlitz{2, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
+        CasBlitz{3, "perso doigt", "Vous avez pens\xE9 \xE0 prendre des cours du soir ?"},
+        CasBlitz{4, "perso doigt", "C'est moyen"}, CasBlitz{5, "perso bravo", "Pas mal !"},
+        CasBlitz{6, "perso bravo", "Pas mal !"}, CasBlitz{7, "perso bravo", "Chapeau ! Quel talent !"},
+        CasBlitz{8, "perso saut", ""}),
     [](const ::testing::TestParamInfo<CasBlitz>& i) { return "score_" + std::to_string(i.param.score); });
 
 // A beaten blitz record after a best above 0; a best of 0 never shows it, yet the best becomes the score.
@@ -209,7 +255,10 @@ TEST(VueFinPartie, BlitzRecordNeedsAPreviousBestAboveZero) {
 
 // Android has its own wording for the challenge messages.
 TEST(VueFinPartie, AndroidWording) {
-  const std::string jeu = "Oribelle Sp\xE9" "cial 20e Si\xE8" "cle pour Android";
+  const std::string jeu =
+      "Oribelle Sp\xE9"
+      "cial 20e Si\xE8"
+      "cle pour Android";
   struct Cas {
     int niveau, meilleur;
     bool drapeau;
@@ -292,8 +341,8 @@ TEST(VueFinPartieCaptures, EveryEndPanelAtEveryScreenShape) {
     int niveau, meilleur, bonnes;
     tarvex::Valeur drapeau;
   };
-  const Cas cas[] = {{"perdu", "challenge", 2, 1, 0, false},   {"record", "challenge", 4, 2, 0, false},
-                     {"mega", "challenge", 7, 2, 0, true},     {"blitz2", "blitz", 1, 0, 2, tarvex::Valeur()},
+  const Cas cas[] = {{"perdu", "challenge", 2, 1, 0, false},         {"record", "challenge", 4, 2, 0, false},
+                     {"mega", "challenge", 7, 2, 0, true},           {"blitz2", "blitz", 1, 0, 2, tarvex::Valeur()},
                      {"blitz3", "blitz", 1, 0, 3, tarvex::Valeur()}, {"blitz6", "blitz", 1, 0, 6, tarvex::Valeur()},
                      {"blitz7", "blitz", 1, 0, 7, tarvex::Valeur()}, {"blitz8", "blitz", 1, 0, 8, tarvex::Valeur()}};
   for (const Ecran& e : ecrans) {
