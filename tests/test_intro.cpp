@@ -132,12 +132,13 @@ TEST_F(Intro, ReturningFromAGameRunsTheStartSequenceInOrder) {
   h.ecrire_document("sauvegarde", R"(["moderne",3,2,4,1,1,1,["nil"],false,[],[],"moyen",0,0,null,0] )");
   const auto ancien_decor = vue().decor;
   retour_de_partie(*sonde);
-  // The view reads "boutonPub1" while it draws, before the probe hears of the drawing.
+  // The view reads "boutonPub1" while it draws, before the probe hears of the drawing. The game's end panel
+  // stops its sounds as it goes.
   EXPECT_EQ(parmi(*sonde,
                   {"recuperer fichier", "stopper son", "charger sauvegarde", "creer ecran intro", "lancer menu home"}),
-            (std::vector<std::string>{"recuperer fichier firstplay", "stopper son victoire", "charger sauvegarde",
-                                      "recuperer fichier mode", "recuperer fichier boutonPub1", "creer ecran intro",
-                                      "lancer menu home"}));
+            (std::vector<std::string>{"stopper son perdu", "stopper son level", "recuperer fichier firstplay",
+                                      "stopper son victoire", "charger sauvegarde", "recuperer fichier mode",
+                                      "recuperer fichier boutonPub1", "creer ecran intro", "lancer menu home"}));
   EXPECT_EQ(h.director().bdd, "moderne");
   EXPECT_EQ(h.director().niveau, 3);
   EXPECT_NE(vue().decor, ancien_decor) << "the screen is drawn again";
