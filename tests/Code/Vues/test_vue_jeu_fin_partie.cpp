@@ -20,6 +20,23 @@ std::string message_partage(const PartieEssai& p) {
   return c ? c->at(3).texte() : "<aucun>";
 }
 
+// What every end leaves: the best kept in the table and in the reset save, and a panel that leads back to the
+// menus when tapped.
+void verifier_sortie(PartieEssai& p, const std::string& mode, const std::string& theme, int meilleur) {
+  EXPECT_EQ(p.entree_record(mode, theme).liste()->at(1).entier(-1), meilleur);
+  const auto s = p.sauvegarde();
+  ASSERT_TRUE(s.is_array());
+  EXPECT_EQ(s[0], 0) << "no game left to continue";
+  EXPECT_EQ(s[1], 1);
+  EXPECT_EQ(s[9], nlohmann::json::array());
+  EXPECT_EQ(s[14][mode][theme][0], meilleur);
+  const auto& v = p.vue<Vue_Fin_Partie>("vue fin partie");
+  ASSERT_TRUE(v.panneau);
+  EXPECT_EQ(p.sonde->compte("retour menu"), 0);
+  p.h.taper(v.panneau->x, v.panneau->y);
+  EXPECT_EQ(p.sonde->compte("retour menu"), 1);
+}
+
 struct CasChallenge {
   const char* nom;
   int niveau, meilleur;
@@ -69,6 +86,7 @@ TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
   EXPECT_EQ(!p.h.images_de("Graphismes/medieval/anim_saut.png").empty(), c.pluie) << "the character jumps";
   EXPECT_EQ(p.h.lignes_contenant("capture event : Fin partie challenge medieval"), 1);
   EXPECT_TRUE(p.director().relancer);
+  verifier_sortie(p, "challenge", "medieval", std::max(c.meilleur, c.niveau));
 }
 
 const std::string jeu_ios =
@@ -212,6 +230,7 @@ TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
   EXPECT_EQ(p.h.images_de("Graphismes/bulle.png").size(), cadre ? 1U : 0U);
   EXPECT_EQ(Vue_Fin_Partie::commentaire_blitz(c.score), c.commentaire);
   EXPECT_EQ(p.h.lignes_contenant("capture event : Fin partie blitz antique"), 1);
+  verifier_sortie(p, "blitz", "antique", 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,7 +268,7 @@ TEST(VueFinPartie, BlitzRecordNeedsAPreviousBestAboveZero) {
                                            "cial 20e Si\xE8"
                                            "cle pour mobile : 6 points !";
     EXPECT_EQ(message_partage(p), utf8(attendu));
-    EXPECT_EQ(p.entree_record("blitz", "contemporain").liste()->at(1).entier(), 6);
+    verifier_sortie(p, "blitz", "contemporain", 6);
   }
 }
 

@@ -118,3 +118,28 @@ TEST_F(VueFinish, DeletionStopsTheRain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rain in full flow over the end panel, at the three screen shapes: marks across the game area.
+TEST(VueFinishCaptures, RainAtEveryScreenShape) {
+  struct Ecran {
+    const char* nom;
+    int largeur;
+  };
+  for (const Ecran e : {Ecran{"3x2", 960}, Ecran{"16x9", 1138}, Ecran{"19_5x9", 1387}}) {
+    PartieEssai p("challenge", "contemporain", {.largeur = e.largeur});
+    p.director().niveau = 5;
+    p.record("challenge", "contemporain", tarvex::liste({3, 0}));
+    p.sonde->envoyer({"fin de partie", false});
+    p.h.millisecondes(4000);
+    p.h.capture(std::string("pluie-") + e.nom);
+    const auto croix = p.h.images_de("Graphismes/croix.png");
+    EXPECT_GE(croix.size(), 20U) << e.nom;
+    double bas = tools::bord_haut;
+    for (const auto& c : croix) bas = std::max(bas, c->y);
+    EXPECT_GT(bas, tools::milieuY) << "marks have reached the lower half";
+  }
+}
+
+}  // namespace
