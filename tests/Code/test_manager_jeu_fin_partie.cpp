@@ -187,6 +187,18 @@ TEST(FinPartieManager, FleeOfTheLastQuestionLeavesTheRecordClean) {
   EXPECT_TRUE(p.h.texte_visible("Mega victoire !"));
 }
 
+// A flee in a game that goes on is none of the end of game's business.
+TEST(FinPartieManager, FleeDuringTheGameLeavesTheRecordAlone) {
+  PartieEssai p("challenge", "antique");
+  p.director().niveau = 4;
+  p.director().nombre_fuir = 0;
+  p.sonde->envoyer({"fuir question"});
+  EXPECT_EQ(p.director().niveau, 4);
+  EXPECT_EQ(p.director().nombre_fuir, 0);
+  EXPECT_EQ(p.sonde->compte("reinitialiser variables"), 0);
+  EXPECT_EQ(p.sonde->compte("sauvegarder"), 0);
+}
+
 // A second end of the same game would score the reset record over the first panel.
 TEST(FinPartieManager, SecondEndOfTheSameGameIsIgnored) {
   PartieEssai p("challenge", "antique");
