@@ -58,17 +58,28 @@ TEST_P(FinPartieRecords, ScoreAndBestOfTheModeAndEra) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, FinPartieRecords,
-    ::testing::Values(
-        CasRecord{"challenge_beaten", "challenge", 3, {"bad", "bad"}, liste({2, 0}), 3, 2, {3}},
-        CasRecord{"challenge_equal_keeps_entry", "challenge", 3, {"good"}, liste({3, 7}), 3, 3, {3, 7}},
-        CasRecord{"challenge_below_keeps_entry", "challenge", 2, {}, liste({4, 0}), 2, 4, {4, 0}},
-        CasRecord{"empty_entry_counts_zero", "challenge", 1, {"bad"}, liste(), 1, 0, {1}},
-        CasRecord{"text_best_counts_zero", "challenge", 2, {}, liste({"x"}), 2, 0, {2}},
-        CasRecord{"missing_entry_is_made", "challenge", 2, {}, nullptr, 2, 0, {2}},
-        CasRecord{"blitz_counts_good_answers", "blitz", 4, {"good", "bad", "good", "good", "bad", "good", "good", "bad"},
-                  liste({3, 0}), 5, 3, {5}},
-        CasRecord{"blitz_zero_keeps_entry", "blitz", 1, {"bad", "bad", "bad", "bad", "bad", "bad", "bad", "bad"},
-                  liste({0, 0}), 0, 0, {0, 0}}),
+    ::testing::Values(CasRecord{"challenge_beaten", "challenge", 3, {"bad", "bad"}, liste({2, 0}), 3, 2, {3}},
+                      CasRecord{"challenge_equal_keeps_entry", "challenge", 3, {"good"}, liste({3, 7}), 3, 3, {3, 7}},
+                      CasRecord{"challenge_below_keeps_entry", "challenge", 2, {}, liste({4, 0}), 2, 4, {4, 0}},
+                      CasRecord{"empty_entry_counts_zero", "challenge", 1, {"bad"}, liste(), 1, 0, {1}},
+                      CasRecord{"text_best_counts_zero", "challenge", 2, {}, liste({"x"}), 2, 0, {2}},
+                      CasRecord{"missing_entry_is_made", "challenge", 2, {}, nullptr, 2, 0, {2}},
+                      CasRecord{"blitz_counts_good_answers",
+                                "blitz",
+                                4,
+                                {"good", "bad", "good", "good", "bad", "good", "good", "bad"},
+                                liste({3, 0}),
+                                5,
+                                3,
+                                {5}},
+                      CasRecord{"blitz_zero_keeps_entry",
+                                "blitz",
+                                1,
+                                {"bad", "bad", "bad", "bad", "bad", "bad", "bad", "bad"},
+                                liste({0, 0}),
+                                0,
+                                0,
+                                {0, 0}}),
     [](const ::testing::TestParamInfo<CasRecord>& i) { return std::string(i.param.nom); });
 
 // A game continued from an old save that had no records table: the table is made whole, then updated.
@@ -174,6 +185,18 @@ TEST(FinPartieManager, FleeOfTheLastQuestionLeavesTheRecordClean) {
   EXPECT_EQ(s[0], 0);
   EXPECT_EQ(nombres(p.entree_record("challenge", "antique")), std::vector<int>{4});
   EXPECT_TRUE(p.h.texte_visible("Mega victoire !"));
+}
+
+// A flee in a game that goes on is none of the end of game's business.
+TEST(FinPartieManager, FleeDuringTheGameLeavesTheRecordAlone) {
+  PartieEssai p("challenge", "antique");
+  p.director().niveau = 4;
+  p.director().nombre_fuir = 0;
+  p.sonde->envoyer({"fuir question"});
+  EXPECT_EQ(p.director().niveau, 4);
+  EXPECT_EQ(p.director().nombre_fuir, 0);
+  EXPECT_EQ(p.sonde->compte("reinitialiser variables"), 0);
+  EXPECT_EQ(p.sonde->compte("sauvegarder"), 0);
 }
 
 // A second end of the same game would score the reset record over the first panel.

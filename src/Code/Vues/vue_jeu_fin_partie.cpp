@@ -41,7 +41,10 @@ std::string Vue_Fin_Partie::commentaire_blitz(int score) {
 }
 
 std::string Vue_Fin_Partie::texte_partage(const std::string& cas, int score, bool pour_android) {
-  const std::string jeu = "Oribelle Sp\xE9" "cial 20e Si\xE8" "cle pour ";
+  const std::string jeu =
+      "Oribelle Sp\xE9"
+      "cial 20e Si\xE8"
+      "cle pour ";
   const std::string plateforme = pour_android ? "Android" : "iOs";
   const std::string s = std::to_string(score);
   std::string t;
@@ -131,7 +134,10 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
     changer_titre("Mega victoire !", 34);
     ligne1 = texte("au niveau " + s_texte, 30, 0);
     partager("toutes", s);
-    ligne2 = texte("Toutes questions pass\xE9" "es !", 20, 45);
+    ligne2 = texte(
+        "Toutes questions pass\xE9"
+        "es !",
+        20, 45);
     envoyer({"lancer finish"});
   }
 

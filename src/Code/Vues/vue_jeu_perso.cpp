@@ -38,7 +38,9 @@ const Planche& planche(Vue_Perso_Jeu::Geste g) {
        {une_fois("prepare non", {1, 2, 3, 4, 5}, 150), rebond("non", {6, 7, 8}, 150, 4),
         une_fois("fin non", {5, 4, 3, 2, 1}, 150)}},
       {"/anim_doigt.png", 4, {une_fois("prepare doigt", {1, 2, 3, 4}, 200)}},
-      {"/anim_saut.png", 7, {une_fois("saut", {1, 2, 3, 4, 5, 6, 7}, 150), une_fois("retombe", {7, 6, 5, 4, 3, 2, 1}, 100)}},
+      {"/anim_saut.png",
+       7,
+       {une_fois("saut", {1, 2, 3, 4, 5, 6, 7}, 150), une_fois("retombe", {7, 6, 5, 4, 3, 2, 1}, 100)}},
   }};
   return planches.at(static_cast<std::size_t>(g));
 }

@@ -20,6 +20,23 @@ std::string message_partage(const PartieEssai& p) {
   return c ? c->at(3).texte() : "<aucun>";
 }
 
+// What every end leaves: the best kept in the table and in the reset save, and a panel that leads back to the
+// menus when tapped.
+void verifier_sortie(PartieEssai& p, const std::string& mode, const std::string& theme, int meilleur) {
+  EXPECT_EQ(p.entree_record(mode, theme).liste()->at(1).entier(-1), meilleur);
+  const auto s = p.sauvegarde();
+  ASSERT_TRUE(s.is_array());
+  EXPECT_EQ(s[0], 0) << "no game left to continue";
+  EXPECT_EQ(s[1], 1);
+  EXPECT_EQ(s[9], nlohmann::json::array());
+  EXPECT_EQ(s[14][mode][theme][0], meilleur);
+  const auto& v = p.vue<Vue_Fin_Partie>("vue fin partie");
+  ASSERT_TRUE(v.panneau);
+  EXPECT_EQ(p.sonde->compte("retour menu"), 0);
+  p.h.taper(v.panneau->x, v.panneau->y);
+  EXPECT_EQ(p.sonde->compte("retour menu"), 1);
+}
+
 struct CasChallenge {
   const char* nom;
   int niveau, meilleur;
@@ -59,7 +76,9 @@ TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
   EXPECT_EQ(p.sonde->compte("lancer finish"), c.pluie ? 1 : 0);
   EXPECT_EQ(message_partage(p), utf8(c.partage));
   EXPECT_EQ(p.premier("creer fenetre partage")->at(2).entier(-1), c.niveau);
-  EXPECT_TRUE(p.h.texte_visible(utf8("faite d\xE9" "couvrir Oribelle")))
+  EXPECT_TRUE(
+      p.h.texte_visible(utf8("faite d\xE9"
+                             "couvrir Oribelle")))
       << "the share window is open beside the panel";
 
   p.h.millisecondes(1000);
@@ -67,20 +86,48 @@ TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
   EXPECT_EQ(!p.h.images_de("Graphismes/medieval/anim_saut.png").empty(), c.pluie) << "the character jumps";
   EXPECT_EQ(p.h.lignes_contenant("capture event : Fin partie challenge medieval"), 1);
   EXPECT_TRUE(p.director().relancer);
+  verifier_sortie(p, "challenge", "medieval", std::max(c.meilleur, c.niveau));
 }
 
-const std::string jeu_ios = "Oribelle Sp\xE9" "cial 20e Si\xE8" "cle pour iOs";
+const std::string jeu_ios =
+    "Oribelle Sp\xE9"
+    "cial 20e Si\xE8"
+    "cle pour iOs";
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, VueFinPartieChallenge,
     ::testing::Values(
         // Five wrong answers and nothing else: the third line counts them all; fled questions never enter it.
-        CasChallenge{"lost_first_game", 1, 1, {"bad", "bad", "bad", "bad", "bad"}, false, "Fin de partie", "perdu",
-                     false, "Je joue a " + jeu_ios + " et j'ai atteint le niveau 1 !", "(score questions : 5 )"},
-        CasChallenge{"lost_past_a_best_of_1", 3, 1, {"good", "bad"}, false, "Fin de partie", "perdu", false,
-                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !", "(score questions : 2 )"},
-        CasChallenge{"lost_at_the_best", 3, 3, {"good"}, false, "Fin de partie", "perdu", false,
-                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !", "(score questions : 1 )"},
+        CasChallenge{"lost_first_game",
+                     1,
+                     1,
+                     {"bad", "bad", "bad", "bad", "bad"},
+                     false,
+                     "Fin de partie",
+                     "perdu",
+                     false,
+                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 1 !",
+                     "(score questions : 5 )"},
+        CasChallenge{"lost_past_a_best_of_1",
+                     3,
+                     1,
+                     {"good", "bad"},
+                     false,
+                     "Fin de partie",
+                     "perdu",
+                     false,
+                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !",
+                     "(score questions : 2 )"},
+        CasChallenge{"lost_at_the_best",
+                     3,
+                     3,
+                     {"good"},
+                     false,
+                     "Fin de partie",
+                     "perdu",
+                     false,
+                     "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !",
+                     "(score questions : 1 )"},
         CasChallenge{"record_beaten",
                      3,
                      2,
@@ -91,11 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      "J'ai battu mon record a " + jeu_ios + " en passant au niveau 3 !",
                      "(score questions : 12 )"},
-        CasChallenge{"record_beaten_no_flag", 4, 2, {"good"}, tarvex::Valeur(), "Record battu !", "victoire", true,
-                     "J'ai battu mon record a " + jeu_ios + " en passant au niveau 4 !", "(score questions : 1 )"},
-        CasChallenge{"all_questions_passed", 6, 2, {"good", "bad"}, true, "Mega victoire !", "victoire", true,
+        CasChallenge{"record_beaten_no_flag",
+                     4,
+                     2,
+                     {"good"},
+                     tarvex::Valeur(),
+                     "Record battu !",
+                     "victoire",
+                     true,
+                     "J'ai battu mon record a " + jeu_ios + " en passant au niveau 4 !",
+                     "(score questions : 1 )"},
+        CasChallenge{"all_questions_passed",
+                     6,
+                     2,
+                     {"good", "bad"},
+                     true,
+                     "Mega victoire !",
+                     "victoire",
+                     true,
                      "Je joue a " + jeu_ios + " et j'ai pass\xE9 toutes les questions !",
-                     "Toutes questions pass\xE9" "es !"}),
+                     "Toutes questions pass\xE9"
+                     "es !"}),
     [](const ::testing::TestParamInfo<CasChallenge>& i) { return std::string(i.param.nom); });
 
 // All questions passed: no record line even when the best is beaten, which is stored all the same.
@@ -167,16 +230,18 @@ TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
   EXPECT_EQ(p.h.images_de("Graphismes/bulle.png").size(), cadre ? 1U : 0U);
   EXPECT_EQ(Vue_Fin_Partie::commentaire_blitz(c.score), c.commentaire);
   EXPECT_EQ(p.h.lignes_contenant("capture event : Fin partie blitz antique"), 1);
+  verifier_sortie(p, "blitz", "antique", 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bandes, VueFinPartieBlitz,
-    ::testing::Values(CasBlitz{0, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
-                      CasBlitz{2, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
-                      CasBlitz{3, "perso doigt", "Vous avez pens\xE9 \xE0 prendre des cours du soir ?"},
-                      CasBlitz{4, "perso doigt", "C'est moyen"}, CasBlitz{5, "perso bravo", "Pas mal !"},
-                      CasBlitz{6, "perso bravo", "Pas mal !"}, CasBlitz{7, "perso bravo", "Chapeau ! Quel talent !"},
-                      CasBlitz{8, "perso saut", ""}),
+    ::testing::Values(
+        CasBlitz{0, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
+        CasBlitz{2, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
+        CasBlitz{3, "perso doigt", "Vous avez pens\xE9 \xE0 prendre des cours du soir ?"},
+        CasBlitz{4, "perso doigt", "C'est moyen"}, CasBlitz{5, "perso bravo", "Pas mal !"},
+        CasBlitz{6, "perso bravo", "Pas mal !"}, CasBlitz{7, "perso bravo", "Chapeau ! Quel talent !"},
+        CasBlitz{8, "perso saut", ""}),
     [](const ::testing::TestParamInfo<CasBlitz>& i) { return "score_" + std::to_string(i.param.score); });
 
 // A beaten blitz record after a best above 0; a best of 0 never shows it, yet the best becomes the score.
@@ -203,13 +268,16 @@ TEST(VueFinPartie, BlitzRecordNeedsAPreviousBestAboveZero) {
                                            "cial 20e Si\xE8"
                                            "cle pour mobile : 6 points !";
     EXPECT_EQ(message_partage(p), utf8(attendu));
-    EXPECT_EQ(p.entree_record("blitz", "contemporain").liste()->at(1).entier(), 6);
+    verifier_sortie(p, "blitz", "contemporain", 6);
   }
 }
 
 // Android has its own wording for the challenge messages.
 TEST(VueFinPartie, AndroidWording) {
-  const std::string jeu = "Oribelle Sp\xE9" "cial 20e Si\xE8" "cle pour Android";
+  const std::string jeu =
+      "Oribelle Sp\xE9"
+      "cial 20e Si\xE8"
+      "cle pour Android";
   struct Cas {
     int niveau, meilleur;
     bool drapeau;
@@ -272,6 +340,61 @@ TEST(VueFinPartie, DeletionStopsSoundsAndClosesTheShareWindow) {
   p.h.millisecondes(2000);
   EXPECT_TRUE(p.h.images_de("Graphismes/croix.png").empty());
   EXPECT_TRUE(p.h.images_de("Graphismes/antique/anim_saut.png").empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct Ecran {
+  const char* nom;
+  int largeur;
+};
+constexpr Ecran ecrans[] = {{"3x2", 960}, {"16x9", 1138}, {"19_5x9", 1387}};
+
+// The panel, its comment frame and the share window stay inside the visible screen at every shape.
+TEST(VueFinPartieCaptures, EveryEndPanelAtEveryScreenShape) {
+  struct Cas {
+    const char* nom;
+    const char* mode;
+    int niveau, meilleur, bonnes;
+    tarvex::Valeur drapeau;
+  };
+  const Cas cas[] = {{"perdu", "challenge", 2, 1, 0, false},         {"record", "challenge", 4, 2, 0, false},
+                     {"mega", "challenge", 7, 2, 0, true},           {"blitz2", "blitz", 1, 0, 2, tarvex::Valeur()},
+                     {"blitz3", "blitz", 1, 0, 3, tarvex::Valeur()}, {"blitz6", "blitz", 1, 0, 6, tarvex::Valeur()},
+                     {"blitz7", "blitz", 1, 0, 7, tarvex::Valeur()}, {"blitz8", "blitz", 1, 0, 8, tarvex::Valeur()}};
+  for (const Ecran& e : ecrans) {
+    for (const Cas& c : cas) {
+      PartieEssai p(c.mode, "moderne", {.largeur = e.largeur});
+      p.director().niveau = c.niveau;
+      std::vector<std::string> verdicts(std::string(c.mode) == "blitz" ? 8 : 3, "bad");
+      for (int i = 0; i < c.bonnes; ++i) verdicts[static_cast<std::size_t>(i)] = "good";
+      p.reponses(verdicts);
+      p.record(c.mode, "moderne", liste({c.meilleur, 0}));
+      if (c.drapeau.absent()) {
+        p.sonde->envoyer({"fin de partie"});
+      } else {
+        p.sonde->envoyer({"fin de partie", c.drapeau});
+      }
+      p.h.millisecondes(900);
+      const std::string nom = std::string("fin-") + c.nom + "-" + e.nom;
+      p.h.capture(nom);
+      const auto& v = p.vue<Vue_Fin_Partie>("vue fin partie");
+      ASSERT_TRUE(v.panneau) << nom;
+      const moteur::Limites l = v.panneau->limites();
+      EXPECT_GE(l.yMin, tools::bord_haut) << nom;
+      const auto& partage = p.vue<Vue_Partage>("vue partage");
+      ASSERT_TRUE(partage.cadre) << nom;
+      EXPECT_LE(partage.cadre->limites().yMax, tools::bord_bas) << nom;
+      EXPECT_LE(l.yMax, partage.cadre->limites().yMin) << nom << ": the share window lies below the panel";
+      for (const auto& t : v.greffon_manager->liste_textes) {
+        const moteur::Limites b = t->limites();
+        EXPECT_GE(b.xMin, tools::bord_gauche_abs) << nom;
+        EXPECT_LE(b.xMax, tools::bord_droit_abs) << nom;
+      }
+    }
+  }
 }
 
 }  // namespace
