@@ -92,6 +92,6 @@ def badge_xx(doc: Doc) -> None:
     out += text(80, 38, "e", 22, anchor="start", fill="#ffe066", stroke_width=4, **common)
     # The font's own "è" sets its accent over the "i": the accent is its grave glyph, put over the "e".
     out += text(96, 55, "siecle", 27, anchor="start", fill=WHITE, stroke_width=5, **common)
-    out += text(96 + 0.75 * 27, 53.5, "`", 27, anchor="start", fill=WHITE, stroke_width=5, **common)
+    out += text(96 + 0.8 * 27, 53.5, "`", 27, anchor="start", fill=WHITE, stroke_width=5, **common)
     cx, cy = _badge_centre()
     doc.add(g(out, transform=f"translate({num(cx)} {num(cy)}) scale({RIBBON_SCALE}) translate(-90 -40)"))
