@@ -203,6 +203,4 @@ def partage(doc: Doc) -> None:
 
 
 def _xx_badge(doc: Doc) -> str:
-    sub = doc.sub(180, 80)
-    titre.badge_xx(sub)
-    return g(*sub.body, transform="translate(-90 -40)")
+    return g(titre.ruban_xx(doc), transform="translate(-90 -40)")

@@ -80,8 +80,8 @@ def _badge_centre() -> tuple[float, float]:
     return BADGE_SIZE[0] / 2 + ox / BADGE_SCALE, BADGE_SIZE[1] / 2 + oy / BADGE_SCALE
 
 
-def badge_xx(doc: Doc) -> None:
-    # A red ribbon with "XXe siècle", drawn on a 180 x 80 box around (90, 40).
+def ruban_xx(doc: Doc) -> str:
+    """A red ribbon with "XXe siècle", drawn on a 180 x 80 box around (90, 40)."""
     ribbon = poly_d([(5, 16), (22, 16), (22, 8), (158, 8), (158, 16), (175, 16), (167, 40), (175, 64),
                      (158, 64), (158, 72), (22, 72), (22, 64), (5, 64), (13, 40)])
     out = blob(doc, ribbon, "#d8342c", sw=4.5, off=(0, 4), shade=0.3)
@@ -93,5 +93,9 @@ def badge_xx(doc: Doc) -> None:
     # The font's own "è" sets its accent over the "i": the accent is its grave glyph, put over the "e".
     out += text(96, 55, "siecle", 27, anchor="start", fill=WHITE, stroke_width=5, **common)
     out += text(96 + 0.8 * 27, 53.5, "`", 27, anchor="start", fill=WHITE, stroke_width=5, **common)
+    return out
+
+
+def badge_xx(doc: Doc) -> None:
     cx, cy = _badge_centre()
-    doc.add(g(out, transform=f"translate({num(cx)} {num(cy)}) scale({RIBBON_SCALE}) translate(-90 -40)"))
+    doc.add(g(ruban_xx(doc), transform=f"translate({num(cx)} {num(cy)}) scale({RIBBON_SCALE}) translate(-90 -40)"))
