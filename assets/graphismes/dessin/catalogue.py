@@ -18,6 +18,9 @@ THEMES = ("antique", "medieval", "moderne", "contemporain")
 TITLE_WIDTHS = (176, 112, 140, 192, 208, 300, 260, 108, 160, 160)
 TITLE_HEIGHT = 280
 
+# The "XXe siècle" badge: a ribbon drawn off-centre on a larger canvas (see titre.py).
+BADGE_SIZE = (240, 180)
+
 # Character sheets: one row of 200 x 275 frames, numbered from 1 at the left.
 FRAME_W, FRAME_H = 200, 275
 SHEETS = {"anim_yeux": 9, "anim_bravo": 5, "anim_non": 8, "anim_doigt": 4, "anim_saut": 7}
@@ -56,7 +59,7 @@ def _pictures() -> list[Picture]:
     for i, w in enumerate(TITLE_WIDTHS, start=1):
         out.append(P(f"Graphismes/titre/{i}.png", w, TITLE_HEIGHT, titre.tranche(i)))
     out += [
-        P("Graphismes/titre XX.png", 180, 80, titre.badge_xx),
+        P("Graphismes/titre XX.png", *BADGE_SIZE, titre.badge_xx),
         P("Graphismes/bouton_jouer.png", 340, 110, boutons.jouer),
         P("Graphismes/bouton_continuer.png", 340, 100, boutons.continuer),
         P("Graphismes/bouton_relancer.png", 340, 100, boutons.relancer),

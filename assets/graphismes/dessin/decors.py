@@ -22,12 +22,16 @@ def sky(doc: Doc, stops) -> str:
     return rect(0, 0, W, H, fill=doc.linear(stops))
 
 
+def cloud_d(x, y, s) -> str:
+    return (f"M{num(x - 60 * s)} {num(y + 18 * s)} C{num(x - 90 * s)} {num(y + 18 * s)} {num(x - 84 * s)} {num(y - 22 * s)} "
+            f"{num(x - 52 * s)} {num(y - 14 * s)} C{num(x - 50 * s)} {num(y - 46 * s)} {num(x - 4 * s)} {num(y - 50 * s)} "
+            f"{num(x + 6 * s)} {num(y - 24 * s)} C{num(x + 20 * s)} {num(y - 44 * s)} {num(x + 64 * s)} {num(y - 34 * s)} "
+            f"{num(x + 58 * s)} {num(y - 4 * s)} C{num(x + 92 * s)} {num(y - 4 * s)} {num(x + 92 * s)} {num(y + 18 * s)} "
+            f"{num(x + 60 * s)} {num(y + 18 * s)} Z")
+
+
 def cloud(doc: Doc, x, y, s, colour=WHITE, opacity=0.95) -> str:
-    d = (f"M{num(x - 60 * s)} {num(y + 18 * s)} C{num(x - 90 * s)} {num(y + 18 * s)} {num(x - 84 * s)} {num(y - 22 * s)} "
-         f"{num(x - 52 * s)} {num(y - 14 * s)} C{num(x - 50 * s)} {num(y - 46 * s)} {num(x - 4 * s)} {num(y - 50 * s)} "
-         f"{num(x + 6 * s)} {num(y - 24 * s)} C{num(x + 20 * s)} {num(y - 44 * s)} {num(x + 64 * s)} {num(y - 34 * s)} "
-         f"{num(x + 58 * s)} {num(y - 4 * s)} C{num(x + 92 * s)} {num(y - 4 * s)} {num(x + 92 * s)} {num(y + 18 * s)} "
-         f"{num(x + 60 * s)} {num(y + 18 * s)} Z")
+    d = cloud_d(x, y, s)
     return g(blob(doc, d, colour, sw=5 * s, off=(0, 8 * s), shade=0.12), opacity=opacity if opacity < 1 else None)
 
 
@@ -68,7 +72,9 @@ def building(doc: Doc, x, base, w, h, colour, roof=None, windows=True, win_colou
 # ---- home ---------------------------------------------------------------------------------
 
 def accueil(doc: Doc) -> None:
-    # A warm sunburst rising behind the character (lower left), a timeline along the bottom.
+    # A warm sunburst rising behind the character (lower left). The menus' buttons, labels and the
+    # character stand over the whole middle and bottom, so nothing there carries an outline or a text:
+    # the floor is a soft glow and the clouds have no ink.
     doc.add(sky(doc, [(0, "#ffd27a"), (1, "#ff9f43")]))
     cx, cy = 420, 760
     for k in range(24):
@@ -82,18 +88,17 @@ def accueil(doc: Doc) -> None:
     for theme, x, y, s, a in (("antique", 120, 180, 150, -10), ("medieval", 1390, 200, 130, 12),
                               ("moderne", 1400, 470, 150, -14), ("contemporain", 110, 450, 130, 8)):
         doc.add(g(emblemes.emblem(doc, theme, x, y, s, a), opacity=0.55))
-    doc.add(cloud(doc, 700, 200, 0.9, opacity=0.7))
-    doc.add(cloud(doc, 1120, 120, 0.7, opacity=0.7))
-    # the timeline
-    # the timeline of the century, readable from y 680 up on a 3:2 screen
-    y = 612
-    doc.add(rect(0, y, W, H - y, fill="#e5623d"))
-    doc.add(path(f"M0 {y} H{W}", stroke=INK, stroke_width=6))
-    doc.add(path(f"M0 {y + 22} H{W}", stroke="#ffd43b", stroke_width=7, stroke_dasharray="30 14"))
-    for i, year in enumerate(range(1900, 2001, 10)):
-        x = 400 + i * 80
-        doc.add(blob(doc, circle_d(x, y + 22, 11), "#ffd43b", sw=4.5, off=(2, 2)))
-        doc.add(label(x, y + 62, str(year), 24, sw=5))
+    doc.add(_nuage_doux(doc, 700, 200, 0.9))
+    doc.add(_nuage_doux(doc, 1120, 120, 0.7))
+    floor = doc.linear([(0, "#e5623d", 0), (0.55, "#e5623d", 0.22), (1, "#e5623d", 0.45)])
+    doc.add(rect(0, 540, W, H - 540, fill=floor))
+
+
+def _nuage_doux(doc: Doc, x, y, s) -> str:
+    # The cloud's outline without ink: a pale body over a slightly darker, lowered copy.
+    d = cloud_d(x, y, s)
+    low = path(d, fill="#ffe2b0", opacity=0.5, transform=f"translate(0 {num(8 * s)})")
+    return low + path(d, fill="#fff6e0", opacity=0.75)
 
 
 # ---- the four eras -----------------------------------------------------------------------

@@ -141,8 +141,9 @@ def niveau_un(doc: Doc) -> None:
 # ---- other edition -------------------------------------------------------------------
 
 def ob2_pub(doc: Doc) -> None:
-    # The download button is laid by the game over x 435-775 and y 185-300 (Android) or
-    # 312-425 (iOS): that area keeps only a soft glow, and the character points at it.
+    # The download button is laid by the game over y 185-300 (Android) or 312-425 (iOS), and over
+    # x 435-775 on wide screens but x 485-825 at 4:3: that area keeps only a soft glow, and the character
+    # stands below it, pointing up at it.
     sky = doc.linear([(0, "#3b2a6b"), (1, "#c0392b")])
     doc.add(path(rrect_d(10, 10, 880, 680, 48), fill=sky, stroke=INK, stroke_width=10))
     clip = doc.clip(path(rrect_d(10, 10, 880, 680, 48)))
@@ -154,7 +155,7 @@ def ob2_pub(doc: Doc) -> None:
     doc.add(label(450, 156, "Toute l'histoire, de l'Antiquité à nos jours", 34, sw=6))
     doc.add(label(250, 560, "Plus de 600 questions", 40, fill="#ffd43b", sw=8))
     doc.add(label(250, 608, "sur iPhone, iPad et Android", 30, sw=6))
-    doc.add(g(perso.pose_figure(doc, "titre", "doigt", scale_=1.1), transform="translate(760 540)"))
+    doc.add(g(perso.pose_figure(doc, "titre", "doigt", scale_=0.95), transform="translate(770 574)"))
 
 
 def sunray(cx, cy, r, a0, a1):
@@ -202,6 +203,4 @@ def partage(doc: Doc) -> None:
 
 
 def _xx_badge(doc: Doc) -> str:
-    sub = doc.sub(180, 80)
-    titre.badge_xx(sub)
-    return g(*sub.body, transform="translate(-90 -40)")
+    return g(titre.ruban_xx(doc), transform="translate(-90 -40)")

@@ -529,10 +529,12 @@ def pose_figure(doc: Doc, theme: str, name: str, scale_: float = 1.0) -> str:
 
 
 def titre(doc: Doc) -> None:
-    # Home menu: the character waves; the bottom 40 px are under the screen edge.
+    # Home menu: the character waves, standing whole. The bottom 40 px are under the screen edge and the
+    # 34 px above them stay empty: the version label sits there, wherever the screen's left edge falls.
     pose = replace(IDLE, smile=0.9, mouth_open=0.5, hand_r=(166, 96), bend_r=1, hand_l=(84, 190), blush=0.5,
                    look=(0.4, 0), brows=0.3)
-    doc.add(g(figure(doc, "titre", pose), _book(doc, 84, 190), transform="translate(-28 2) scale(1.78)"))
+    shadow = path(ellipse_d(X0, FEET + 4, 46, 7), fill=INK, opacity=0.18)
+    doc.add(g(shadow, figure(doc, "titre", pose), _book(doc, 84, 190), transform="translate(-12 10) scale(1.52)"))
 
 
 def _book(doc: Doc, x: float, y: float) -> str:

@@ -7,7 +7,9 @@ the trailing flourishes), sized to fill its slice for a hand-made look.
 
 from __future__ import annotations
 
-from .catalogue import TITLE_WIDTHS
+import math
+
+from .catalogue import BADGE_SIZE, TITLE_WIDTHS
 from .style import INK, RED, TITLE_FONT, WHITE, blob, light, poly_d, rrect_d
 from .svg import Doc, g, num, path, star_points, text
 
@@ -63,14 +65,37 @@ def tranche(i: int):
     return draw
 
 
-def badge_xx(doc: Doc) -> None:
-    # A red ribbon with "XXe siècle"; the game shows it tilted by 10 degrees.
+# The home menu shows the badge at 0.8, its centre at (235, 85) in the 480 x 320 game area, and leaves it
+# tilted by 10 degrees: that centre falls inside the title, so the ribbon is drawn off-centre to rest
+# below it, left of the menu's buttons and right of the character's head.
+BADGE_PLACE, BADGE_SCALE, BADGE_TILT = (235, 85), 0.8, 10
+BADGE_REST = (193, 121)     # the ribbon's centre on screen once it rests
+RIBBON_SCALE = 0.82         # of the 170 x 64 ribbon below
+
+
+def _badge_centre() -> tuple[float, float]:
+    dx, dy = BADGE_REST[0] - BADGE_PLACE[0], BADGE_REST[1] - BADGE_PLACE[1]
+    a = math.radians(-BADGE_TILT)
+    ox, oy = dx * math.cos(a) - dy * math.sin(a), dx * math.sin(a) + dy * math.cos(a)
+    return BADGE_SIZE[0] / 2 + ox / BADGE_SCALE, BADGE_SIZE[1] / 2 + oy / BADGE_SCALE
+
+
+def ruban_xx(doc: Doc) -> str:
+    """A red ribbon with "XXe siècle", drawn on a 180 x 80 box around (90, 40)."""
     ribbon = poly_d([(5, 16), (22, 16), (22, 8), (158, 8), (158, 16), (175, 16), (167, 40), (175, 64),
                      (158, 64), (158, 72), (22, 72), (22, 64), (5, 64), (13, 40)])
-    doc.add(blob(doc, ribbon, "#d8342c", sw=4, off=(0, 4), shade=0.3))
-    doc.add(path(rrect_d(22, 12, 136, 56, 8), fill="none", stroke="#ffd43b", stroke_width=2.5,
-                 stroke_dasharray="6 4"))
+    out = blob(doc, ribbon, "#d8342c", sw=4.5, off=(0, 4), shade=0.3)
+    out += path(rrect_d(22, 12, 136, 56, 8), fill="none", stroke="#ffd43b", stroke_width=2.5,
+                stroke_dasharray="6 4")
     common = dict(family=TITLE_FONT, weight="normal", stroke=INK, stroke_linejoin="round", paint_order="stroke")
-    doc.add(text(30, 56, "XX", 42, anchor="start", fill="#ffe066", stroke_width=6, **common))
-    doc.add(text(80, 38, "e", 22, anchor="start", fill="#ffe066", stroke_width=4, **common))
-    doc.add(text(96, 55, "siècle", 27, anchor="start", fill=WHITE, stroke_width=5, **common))
+    out += text(30, 56, "XX", 42, anchor="start", fill="#ffe066", stroke_width=6, **common)
+    out += text(80, 38, "e", 22, anchor="start", fill="#ffe066", stroke_width=4, **common)
+    # The font's own "è" sets its accent over the "i": the accent is its grave glyph, put over the "e".
+    out += text(96, 55, "siecle", 27, anchor="start", fill=WHITE, stroke_width=5, **common)
+    out += text(96 + 0.8 * 27, 53.5, "`", 27, anchor="start", fill=WHITE, stroke_width=5, **common)
+    return out
+
+
+def badge_xx(doc: Doc) -> None:
+    cx, cy = _badge_centre()
+    doc.add(g(ruban_xx(doc), transform=f"translate({num(cx)} {num(cy)}) scale({RIBBON_SCALE}) translate(-90 -40)"))
