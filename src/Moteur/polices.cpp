@@ -61,6 +61,15 @@ std::pair<int, int> Polices::mesurer(const std::string& police, int taille, cons
   } else if (TTF_SizeUTF8(f, texte_utf8.c_str(), &w, &h) != 0) {
     return {0, 0};
   }
+  // Texts are drawn finer than their size (Rendu::finesse) and hinting widens them there: the widest of
+  // these drawings is the width, so a line laid out to a width never spills past it.
+  for (int finesse = 2; finesse <= 3 && !texte_utf8.empty(); ++finesse) {
+    TTF_Font* fine = ouvrir(entree(police).fichier, taille * finesse);
+    int wf = 0, hf = 0;
+    if (fine != nullptr && TTF_SizeUTF8(fine, texte_utf8.c_str(), &wf, &hf) == 0) {
+      w = std::max(w, (wf + finesse - 1) / finesse);
+    }
+  }
   return {w, h};
 }
 
