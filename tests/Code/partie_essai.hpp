@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "harnais.hpp"
+#include "partie.hpp"
 #include "regisseur_director.hpp"
 
 namespace test {
 
-// A game of a given mode and era, booted headless with its game tree running, and a probe that records every
-// signal. The game's own managers are left to their tests: the probe stands in for the engine.
+// A game of a given mode and era, booted headless with its whole game tree running, and a probe that records
+// every signal and ends the game when a test says.
 class PartieEssai {
  public:
   explicit PartieEssai(const std::string& mode = "challenge", const std::string& theme = "antique",
@@ -25,6 +26,14 @@ class PartieEssai {
     sonde->envoyer({"lancer decor"});
     sonde->envoyer({"lancer perso"});
     sonde->envoyer({"perso yeux"});
+    sonde->recus.clear();
+  }
+
+  // Dismisses the level screen (a challenge opens on it) so that the first question is in play: a game only
+  // ends in play, never under that screen, which would take the taps meant for the end panel.
+  void en_jeu() {
+    if (director().mode == "challenge") Partie(h).fermer_niveau();
+    h.millisecondes(300);
     sonde->recus.clear();
   }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Code/partie_essai.hpp"
 #include "brisquet_bouton.hpp"
 #include "ges_text.hpp"
 #include "tools.hpp"
 #include "vue_jeu_fin_partie.hpp"
+#include "vue_jeu_finish.hpp"
 #include "vue_partage.hpp"
 
 namespace {
@@ -18,6 +21,15 @@ std::string utf8(const std::string& latin1) { return tools::UTF8(latin1); }
 std::string message_partage(const PartieEssai& p) {
   auto c = p.premier("creer fenetre partage");
   return c ? c->at(3).texte() : "<aucun>";
+}
+
+// Back in the menus: the finished game leads straight to the theme menu, for another game.
+void verifier_menus(PartieEssai& p) {
+  p.h.millisecondes(1500);
+  EXPECT_TRUE(p.h.regisseur().manager.at("admin intro")->actif());
+  EXPECT_FALSE(p.h.regisseur().manager.at("admin jeu")->actif());
+  EXPECT_TRUE(p.h.images_de("Graphismes/bouton menu.png").empty()) << "the end panel is gone";
+  EXPECT_TRUE(test::Partie(p.h).bouton("loading")) << "the era buttons";
 }
 
 // What every end leaves: the best kept in the table and in the reset save, and a panel that leads back to the
@@ -35,6 +47,7 @@ void verifier_sortie(PartieEssai& p, const std::string& mode, const std::string&
   EXPECT_EQ(p.sonde->compte("retour menu"), 0);
   p.h.taper(v.panneau->x, v.panneau->y);
   EXPECT_EQ(p.sonde->compte("retour menu"), 1);
+  verifier_menus(p);
 }
 
 struct CasChallenge {
@@ -54,9 +67,12 @@ class VueFinPartieChallenge : public ::testing::TestWithParam<CasChallenge> {};
 TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
   const CasChallenge& c = GetParam();
   PartieEssai p("challenge", "medieval");
+  p.en_jeu();
   p.director().niveau = c.niveau;
   p.reponses(c.verdicts);
   p.record("challenge", "medieval", liste({c.meilleur, 0}));
+  const std::size_t trefles = p.h.images_de("Graphismes/croix.png").size();  // the clovers row draws crosses too
+  ASSERT_GT(trefles, 0U);
   if (c.drapeau.absent()) {
     p.sonde->envoyer({"fin de partie"});
   } else {
@@ -82,7 +98,7 @@ TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
       << "the share window is open beside the panel";
 
   p.h.millisecondes(1000);
-  EXPECT_EQ(!p.h.images_de("Graphismes/croix.png").empty(), c.pluie);
+  EXPECT_EQ(p.h.images_de("Graphismes/croix.png").size() > trefles, c.pluie);
   EXPECT_EQ(!p.h.images_de("Graphismes/medieval/anim_saut.png").empty(), c.pluie) << "the character jumps";
   EXPECT_EQ(p.h.lignes_contenant("capture event : Fin partie challenge medieval"), 1);
   EXPECT_TRUE(p.director().relancer);
@@ -164,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 // All questions passed: no record line even when the best is beaten, which is stored all the same.
 TEST(VueFinPartie, MegaVictoryShowsNoRecordLineButUpdatesTheBest) {
   PartieEssai p("challenge", "antique");
+  p.en_jeu();
   p.director().niveau = 9;
   p.record("challenge", "antique", liste({4, 0}));
   p.sonde->envoyer({"fin de partie", true});
@@ -180,6 +197,7 @@ TEST(VueFinPartie, MegaVictoryShowsNoRecordLineButUpdatesTheBest) {
 TEST(VueFinPartie, OnlyTheCrownsRowGoes) {
   for (const char* mode : {"challenge", "blitz"}) {
     PartieEssai p(mode, "moderne");
+    p.en_jeu();
     p.sonde->envoyer({"fin de partie", false});
     EXPECT_EQ(p.sonde->compte("supprimer couronnes"), 1) << mode;
     EXPECT_EQ(p.sonde->compte("masquer score"), 1) << mode;
@@ -201,6 +219,7 @@ class VueFinPartieBlitz : public ::testing::TestWithParam<CasBlitz> {};
 TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
   const CasBlitz& c = GetParam();
   PartieEssai p("blitz", "antique");
+  p.en_jeu();
   std::vector<std::string> verdicts(8, "bad");
   for (int i = 0; i < c.score; ++i) verdicts[static_cast<std::size_t>(i)] = "good";
   p.reponses(verdicts);
@@ -252,6 +271,7 @@ TEST(VueFinPartie, BlitzRecordNeedsAPreviousBestAboveZero) {
   };
   for (const Cas c : {Cas{0, 6, false}, Cas{3, 6, true}, Cas{6, 6, false}}) {
     PartieEssai p("blitz", "contemporain");
+    p.en_jeu();
     std::vector<std::string> verdicts(8, "bad");
     for (int i = 0; i < c.score; ++i) verdicts[static_cast<std::size_t>(i)] = "good";
     p.reponses(verdicts);
@@ -287,6 +307,7 @@ TEST(VueFinPartie, AndroidWording) {
                        Cas{5, 3, false, "J'ai battu mon record a " + jeu + " en passant au niveau 5 !"},
                        Cas{5, 3, true, "Je joue a " + jeu + " et j'ai pass\xE9 toutes les questions !"}}) {
     PartieEssai p("challenge", "antique", {.plateforme = "Android"});
+    p.en_jeu();
     p.director().niveau = c.niveau;
     p.record("challenge", "antique", liste({c.meilleur, 0}));
     p.sonde->envoyer({"fin de partie", c.drapeau});
@@ -298,6 +319,7 @@ TEST(VueFinPartie, AndroidWording) {
 // A tap on the panel goes back to the menus; a tap beside it does not.
 TEST(VueFinPartie, TapOnThePanelSendsRetourMenu) {
   PartieEssai p("challenge", "antique");
+  p.en_jeu();
   p.director().niveau = 2;
   p.sonde->envoyer({"fin de partie", false});
   auto& v = p.vue<Vue_Fin_Partie>("vue fin partie");
@@ -305,12 +327,6 @@ TEST(VueFinPartie, TapOnThePanelSendsRetourMenu) {
   const moteur::Limites l = v.panneau->limites();
   EXPECT_NEAR((l.xMin + l.xMax) / 2, tools::milieuX + 50, 0.5);
   EXPECT_NEAR((l.yMin + l.yMax) / 2, tools::milieuY - 50, 0.5);
-  p.sonde->recus.clear();
-  p.h.taper(l.xMin - 20, l.yMin + 10);
-  EXPECT_EQ(p.sonde->compte("retour menu"), 0);
-  p.h.taper(l.xMin + 20, l.yMax - 10);
-  EXPECT_EQ(p.sonde->compte("retour menu"), 1);
-  EXPECT_TRUE(p.vu("jouer son", "clic"));
   // The panel is a fixed button: it does not shrink under the finger.
   EXPECT_DOUBLE_EQ(v.panneau->echelle_x, 1);
   ASSERT_TRUE(v.icone_menu);
@@ -318,11 +334,21 @@ TEST(VueFinPartie, TapOnThePanelSendsRetourMenu) {
   EXPECT_NEAR(icone.xMax - icone.xMin, 120 * 0.2, 0.5);
   EXPECT_NEAR((icone.xMin + icone.xMax) / 2, l.xMax - 17, 0.5);
   EXPECT_NEAR((icone.yMin + icone.yMax) / 2, l.yMax - 15, 0.5);
+  p.sonde->recus.clear();
+  p.h.taper(l.xMin - 20, l.yMin + 10);
+  EXPECT_EQ(p.sonde->compte("retour menu"), 0);
+  EXPECT_TRUE(v.panneau);
+  p.h.taper(l.xMin + 20, l.yMax - 10);
+  EXPECT_EQ(p.sonde->compte("retour menu"), 1);
+  EXPECT_TRUE(p.vu("jouer son", "clic"));
+  EXPECT_FALSE(v.panneau) << "the game tree is gone with its panel";
+  verifier_menus(p);
 }
 
 // Leaving the panel deletes the game tree: the sounds stop, the share window closes, nothing stays.
 TEST(VueFinPartie, DeletionStopsSoundsAndClosesTheShareWindow) {
   PartieEssai p("challenge", "antique");
+  p.en_jeu();
   p.director().niveau = 3;
   p.record("challenge", "antique", liste({2, 0}));
   p.sonde->envoyer({"fin de partie", false});
@@ -367,6 +393,7 @@ TEST(VueFinPartieCaptures, EveryEndPanelAtEveryScreenShape) {
   for (const Ecran& e : ecrans) {
     for (const Cas& c : cas) {
       PartieEssai p(c.mode, "moderne", {.largeur = e.largeur});
+      p.en_jeu();
       p.director().niveau = c.niveau;
       std::vector<std::string> verdicts(std::string(c.mode) == "blitz" ? 8 : 3, "bad");
       for (int i = 0; i < c.bonnes; ++i) verdicts[static_cast<std::size_t>(i)] = "good";
@@ -395,6 +422,162 @@ TEST(VueFinPartieCaptures, EveryEndPanelAtEveryScreenShape) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+using tarvex::liste;
+
+// Whole games played by tapping through the real game, each ending on its own panel; then the game is booted
+// again on the same documents to see what the home menu offers.
+class FinPartieJouee : public ::testing::Test {
+ protected:
+  FinPartieJouee() : docs(test::dossier_temporaire("oribelle-fin-jouee")) {}
+  ~FinPartieJouee() override { std::filesystem::remove_all(docs); }
+
+  // One question: answer it, leave the answer screen.
+  static void jouer(test::Partie& p, bool juste) {
+    ASSERT_TRUE(p.repondre(juste));
+    ASSERT_TRUE(p.continuer_reponse());
+    p.h.millisecondes(300);
+  }
+  static void record(test::Harnais& h, const std::string& mode, const std::string& theme, int meilleur) {
+    h.director().records->get(mode).dico()->set(theme, liste({meilleur, 0}));
+  }
+  static int meilleur(test::Harnais& h, const std::string& mode, const std::string& theme) {
+    return h.director().records->get(mode).dico()->get(theme).liste()->at(1).entier(-1);
+  }
+  // The end panel leads back to the theme menu; the save holds no game and the kept best.
+  static void sortie(test::Harnais& h, test::Partie& p, const std::string& mode, const std::string& theme,
+                     int attendu) {
+    EXPECT_EQ(meilleur(h, mode, theme), attendu);
+    const auto s = nlohmann::json::parse(h.lire_document("sauvegarde"), nullptr, false);
+    ASSERT_TRUE(s.is_array());
+    EXPECT_EQ(s[0], 0) << "no game left to continue";
+    EXPECT_EQ(s[14][mode][theme][0], attendu);
+    ASSERT_TRUE(p.taper_bouton("retour menu"));
+    h.millisecondes(1500);
+    EXPECT_TRUE(h.regisseur().manager.at("admin intro")->actif());
+    EXPECT_TRUE(h.images_de("Graphismes/bouton menu.png").empty());
+    EXPECT_TRUE(p.bouton("loading")) << "the theme menu, for another game";
+  }
+  void home_offre_jouer(const std::string& mode, const std::string& theme, int attendu) {
+    test::Harnais h(test::Options_Harnais{.documents = docs});
+    h.demarrer();
+    h.millisecondes(1500);
+    EXPECT_EQ(h.images_de("Graphismes/bouton_jouer.png").size(), 1U);
+    EXPECT_TRUE(h.images_de("Graphismes/bouton_continuer.png").empty());
+    EXPECT_EQ(meilleur(h, mode, theme), attendu) << "the best survives the restart";
+  }
+  static bool son(const test::Sonde& sonde, const std::string& nom) {
+    for (const auto& r : sonde.recus) {
+      if (r.nom == "jouer son" && r.charge->at(2).en_texte() == nom) return true;
+    }
+    return false;
+  }
+  static std::vector<std::shared_ptr<tarvex::Brisquet_Affichage>>& pluie(test::Harnais& h) {
+    return static_cast<Vue_Finish_Jeu&>(*h.regisseur().manager.at("vue finish")).greffon_manager->liste_graphismes;
+  }
+  std::string docs;
+};
+
+// Answered questions count in the third line, fled ones do not; a level 1 is no record over a best of 1.
+TEST_F(FinPartieJouee, ChallengeLostCountsTheAnsweredQuestionsOnly) {
+  {
+    test::Harnais h(test::Options_Harnais{.documents = docs});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("medieval");
+    record(h, "challenge", "medieval", 1);
+    ASSERT_TRUE(p.fermer_niveau());
+    h.millisecondes(300);
+    ASSERT_TRUE(p.attendre_bouton("fuir question"));
+    ASSERT_TRUE(p.taper_bouton("fuir question"));
+    h.millisecondes(1500);
+    jouer(p, true);
+    jouer(p, true);
+    for (int i = 0; i < 5; ++i) jouer(p, false);
+    EXPECT_TRUE(h.texte_visible("Fin de partie"));
+    EXPECT_FALSE(h.texte_visible("Record battu !"));
+    EXPECT_TRUE(h.texte_visible("au niveau 1"));
+    EXPECT_TRUE(h.texte_visible("(score questions : 7 )"));
+    h.millisecondes(1000);
+    EXPECT_TRUE(h.images_de("Graphismes/medieval/anim_saut.png").empty()) << "no jump";
+    EXPECT_TRUE(pluie(h).empty()) << "no rain";
+    sortie(h, p, "challenge", "medieval", 1);
+  }
+  home_offre_jouer("challenge", "medieval", 1);
+}
+
+// Past a best of 2 (the game is brought to level 3), the lost game beats the record: its sound, rain, title.
+TEST_F(FinPartieJouee, ChallengePastTheRecord) {
+  {
+    test::Harnais h(test::Options_Harnais{.documents = docs});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("antique");
+    record(h, "challenge", "antique", 2);
+    ASSERT_TRUE(p.fermer_niveau());
+    h.millisecondes(300);
+    h.director().niveau = 3;
+    test::Sonde sonde;
+    for (int i = 0; i < 5; ++i) jouer(p, false);
+    EXPECT_TRUE(h.texte_visible("Record battu !"));
+    EXPECT_FALSE(h.texte_visible("Fin de partie"));
+    EXPECT_TRUE(h.texte_visible("au niveau 3"));
+    EXPECT_TRUE(h.texte_visible("(score questions : 5 )"));
+    EXPECT_TRUE(son(sonde, "victoire"));
+    EXPECT_FALSE(son(sonde, "perdu"));
+    h.millisecondes(1000);
+    EXPECT_FALSE(h.images_de("Graphismes/antique/anim_saut.png").empty()) << "the character jumps";
+    EXPECT_FALSE(pluie(h).empty()) << "the rain falls";
+    sortie(h, p, "challenge", "antique", 3);
+  }
+  home_offre_jouer("challenge", "antique", 3);
+}
+
+// No question left to ask: the whole bank is passed.
+TEST_F(FinPartieJouee, AllQuestionsPassed) {
+  {
+    test::Harnais h(test::Options_Harnais{.documents = docs});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("moderne");
+    record(h, "challenge", "moderne", 4);
+    ASSERT_TRUE(p.fermer_niveau());
+    h.millisecondes(300);
+    for (const char* d : {"facile", "moyen", "difficile"})
+      h.director().liste_questions->membre(d).liste()->elements.clear();
+    jouer(p, true);
+    EXPECT_TRUE(h.texte_visible("Mega victoire !"));
+    EXPECT_FALSE(h.texte_visible("Record battu !"));
+    EXPECT_TRUE(
+        h.texte_visible(tools::UTF8("Toutes questions pass\xE9"
+                                    "es !")));
+    EXPECT_TRUE(h.texte_visible("au niveau 1"));
+    sortie(h, p, "challenge", "moderne", 4);
+  }
+  home_offre_jouer("challenge", "moderne", 4);
+}
+
+// A blitz after a best of 0: its band's comment, no record title, yet the best becomes the score.
+TEST_F(FinPartieJouee, BlitzAfterABestOfZero) {
+  {
+    test::Harnais h(test::Options_Harnais{.documents = docs});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("contemporain", "blitz");
+    record(h, "blitz", "contemporain", 0);
+    for (int i = 0; i < 8; ++i) jouer(p, i < 5);
+    EXPECT_TRUE(h.texte_visible("Note : 5/8"));
+    EXPECT_TRUE(h.texte_visible("Fin de partie"));
+    EXPECT_FALSE(h.texte_visible("Record battu !"));
+    EXPECT_TRUE(h.texte_visible("Pas"));
+    sortie(h, p, "blitz", "contemporain", 5);
+  }
+  home_offre_jouer("blitz", "contemporain", 5);
 }
 
 }  // namespace

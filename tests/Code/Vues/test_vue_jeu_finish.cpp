@@ -13,7 +13,7 @@ using test::PartieEssai;
 
 class VueFinish : public ::testing::Test {
  protected:
-  VueFinish() : p("challenge", "antique") {}
+  VueFinish() : p("challenge", "antique") { p.en_jeu(); }
   Vue_Finish_Jeu& vue() { return p.vue<Vue_Finish_Jeu>("vue finish"); }
   std::vector<std::shared_ptr<tarvex::Brisquet_Affichage>>& marques() {
     return vue().greffon_manager->liste_graphismes;
@@ -69,6 +69,7 @@ TEST_F(VueFinish, MarksFallAndSpinAtTheirOwnPace) {
 // none is left in the display service.
 TEST_F(VueFinish, MarksPastTheBottomAreDeletedDuringTheWalk) {
   const std::size_t avant = elements_affichage();
+  const std::size_t trefles = p.h.images_de("Graphismes/croix.png").size();  // the clovers row draws crosses too
   p.sonde->envoyer({"lancer finish"});
   std::size_t max_marques = 0;
   bool couronne_vue = false;
@@ -96,12 +97,13 @@ TEST_F(VueFinish, MarksPastTheBottomAreDeletedDuringTheWalk) {
   EXPECT_EQ(elements_affichage(), avant + marques().size());
   EXPECT_EQ(vue().chutes.size(), marques().size());
   EXPECT_TRUE(couronne_vue) << "about one mark in fifty is a crown";
-  EXPECT_FALSE(p.h.images_de("Graphismes/croix.png").empty());
+  EXPECT_GT(p.h.images_de("Graphismes/croix.png").size(), trefles);
 }
 
 // Deleting the view stops the rain and takes its marks away; nothing falls later.
 TEST_F(VueFinish, DeletionStopsTheRain) {
   const std::size_t avant = elements_affichage();
+  const std::size_t trefles = p.h.images_de("Graphismes/croix.png").size();
   p.sonde->envoyer({"lancer finish"});
   p.h.images(200);
   ASSERT_FALSE(marques().empty());
@@ -109,7 +111,7 @@ TEST_F(VueFinish, DeletionStopsTheRain) {
   EXPECT_TRUE(marques().empty());
   EXPECT_FALSE(vue().pluie);
   p.h.images(100);
-  EXPECT_TRUE(p.h.images_de("Graphismes/croix.png").empty());
+  EXPECT_EQ(p.h.images_de("Graphismes/croix.png").size(), trefles) << "only the clovers row is left";
   EXPECT_EQ(elements_affichage(), avant);
   // Launched again with the next question, it stays dry until told.
   p.sonde->envoyer({"lancer manager", "fin de partie"});
@@ -129,6 +131,7 @@ TEST(VueFinishCaptures, RainAtEveryScreenShape) {
   };
   for (const Ecran e : {Ecran{"3x2", 960}, Ecran{"16x9", 1138}, Ecran{"19_5x9", 1387}}) {
     PartieEssai p("challenge", "contemporain", {.largeur = e.largeur});
+    p.en_jeu();
     p.director().niveau = 5;
     p.record("challenge", "contemporain", tarvex::liste({3, 0}));
     p.sonde->envoyer({"fin de partie", false});
