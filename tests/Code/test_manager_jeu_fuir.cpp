@@ -98,6 +98,7 @@ TEST_F(ManagerFuirPartie, TheBadgeCountsDownAtEachFleeAndTheButtonGoesWithTheLas
     std::vector<std::string> vus;
     auto lire = [&] { vus.push_back(!jeu.p->bouton("fuir question") ? "-" : vue.texte ? vue.texte->texte() : ""); };
     lire();
+    EXPECT_FALSE(jeu.h->images_de("Graphismes/tuto fuir.png").empty()) << "a first game shows how to flee";
     for (int i = 0; i < c.stock; ++i) {
       ASSERT_TRUE(jeu.p->taper_bouton("fuir question"));
       jeu.h->millisecondes(100);
@@ -107,6 +108,7 @@ TEST_F(ManagerFuirPartie, TheBadgeCountsDownAtEachFleeAndTheButtonGoesWithTheLas
     EXPECT_EQ(jeu.h->director().nombre_fuir, 0);
     EXPECT_EQ(jeu.stocks_sauves(), (std::vector<int>{1, 1, 0}));
     EXPECT_TRUE(jeu.h->images_de("Graphismes/bouton fuir.png").empty());
+    EXPECT_TRUE(jeu.h->images_de("Graphismes/tuto fuir.png").empty()) << "its tutorial goes with the button";
     EXPECT_TRUE(jeu.p->bouton("presser bouton repondre")) << "the question is still there to answer";
     // Later questions show no flee button at all.
     ASSERT_TRUE(jeu.repondre_et_continuer(true));

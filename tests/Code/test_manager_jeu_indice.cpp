@@ -111,21 +111,19 @@ class ManagerIndicePartie : public ::testing::Test, public test::Jeu_Aides {
     if (!p->bouton("lancer indice")) return "-";
     return vue().rond && vue().texte ? vue().texte->texte() : std::string();
   }
-  // The words of the frame, one blank between them.
-  std::string contenu() const {
-    std::string r;
-    if (!vue().texte_ok) return r;
-    for (const auto& e : vue().texte_ok->enfants()) {
-      std::istringstream mots(static_cast<moteur::Texte&>(*e).texte());
-      for (std::string m; mots >> m;) r += (r.empty() ? "" : " ") + m;
-    }
-    return r;
-  }
+  // The words of a text, one blank between them: the frame breaks its lines where it must.
   static std::string mots(const std::string& t) {
     std::istringstream in(t);
     std::string r;
     for (std::string m; in >> m;) r += (r.empty() ? "" : " ") + m;
     return r;
+  }
+  std::string contenu() const {
+    std::string r;
+    if (vue().texte_ok) {
+      for (const auto& e : vue().texte_ok->enfants()) r += static_cast<moteur::Texte&>(*e).texte() + " ";
+    }
+    return mots(r);
   }
 };
 

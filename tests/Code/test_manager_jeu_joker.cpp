@@ -110,12 +110,19 @@ class ManagerJokerPartie : public ::testing::Test, public test::Jeu_Aides {
     if (!p->bouton("lancer joker")) return "-";
     return vue().rond && vue().texte ? vue().texte->texte() : std::string();
   }
-  // The frame's lines, one blank between them.
+  // The words of a text, one blank between them: the frame breaks its lines where it must.
+  static std::string mots(const std::string& t) {
+    std::istringstream in(t);
+    std::string r;
+    for (std::string m; in >> m;) r += (r.empty() ? "" : " ") + m;
+    return r;
+  }
   static std::string contenu(const std::shared_ptr<moteur::Groupe>& g) {
     std::string r;
-    if (!g) return r;
-    for (const auto& e : g->enfants()) r += (r.empty() ? "" : " ") + static_cast<moteur::Texte&>(*e).texte();
-    return r;
+    if (g) {
+      for (const auto& e : g->enfants()) r += static_cast<moteur::Texte&>(*e).texte() + " ";
+    }
+    return mots(r);
   }
 };
 
@@ -138,7 +145,8 @@ TEST_F(ManagerJokerPartie, AUseProposesTheRightAnswerOfTheShownRecordSpendsOneAn
   std::string attendu = "\"" + bonne + "\"";
   std::replace(attendu.begin(), attendu.end(), '+', ' ');
   EXPECT_EQ(contenu(vue().texte_1), "je dirais");
-  EXPECT_EQ(contenu(vue().texte_ok), ges_text::accents(attendu + " ")) << "the whole answer, quoted";
+  EXPECT_EQ(vue().texte_joker, ges_text::accents(attendu + " "));
+  EXPECT_EQ(contenu(vue().texte_ok), mots(ges_text::accents(attendu))) << "the whole answer, quoted";
   EXPECT_FALSE(p->bouton("lancer joker"));
   EXPECT_FALSE(p->bouton("lancer reponse")) << "the options are hidden under the frame";
   // A tap where the right option was answers nothing, during the flight nor on the frame.
