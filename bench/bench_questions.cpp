@@ -51,7 +51,7 @@ void Tri_TroisBasesDe100000AvecUnTiersDHistorique(benchmark::State& state) {
 }
 BENCHMARK(Tri_TroisBasesDe100000AvecUnTiersDHistorique)->Unit(benchmark::kMillisecond);
 
-// Argument 0: the compiler's layout (no index on id); 1: with an index on id.
+// Argument 1: the compiler's layout, with its index on id; 0: a database without it, for comparison.
 void Lecture_UneQuestionParId(benchmark::State& state) {
   Partie p(state.range(0) == 1);
   if (!p.ok) {

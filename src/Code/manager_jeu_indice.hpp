@@ -1,16 +1,12 @@
 #pragma once
-#include <string>
+#include "manager_jeu_aide.hpp"
 
-#include "director.hpp"
-#include "regisseur_manager.hpp"
-
-// The hint: shows the question's hint text.
-class Manager_Indice_Jeu : public tarvex::Manager {
+// The hint of the shown question.
+class Manager_Indice_Jeu : public Manager_Aide_Jeu {
  public:
-  explicit Manager_Indice_Jeu(Director* d) : tarvex::Manager(d, "indice") {}
-  void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+  explicit Manager_Indice_Jeu(Director* d) : Manager_Aide_Jeu(d, aide) {}
+  void lancer_indice() { lancer(); }
+  void supprimer_message_indice() { supprimer_message(); }
 
- private:
-  void lancer_indice();
-  void supprimer_message_indice();
+  static const Aide aide;
 };

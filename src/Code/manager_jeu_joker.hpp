@@ -1,16 +1,12 @@
 #pragma once
-#include <string>
-
-#include "director.hpp"
-#include "regisseur_manager.hpp"
+#include "manager_jeu_aide.hpp"
 
 // The joker: gives the right answer away.
-class Manager_Joker_Jeu : public tarvex::Manager {
+class Manager_Joker_Jeu : public Manager_Aide_Jeu {
  public:
-  explicit Manager_Joker_Jeu(Director* d) : tarvex::Manager(d, "joker") {}
-  void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
+  explicit Manager_Joker_Jeu(Director* d) : Manager_Aide_Jeu(d, aide) {}
+  void lancer_joker() { lancer(); }
+  void supprimer_message_joker() { supprimer_message(); }
 
- private:
-  void lancer_joker();
-  void supprimer_message_joker();
+  static const Aide aide;
 };

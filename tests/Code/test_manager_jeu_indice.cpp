@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "aides_essai.hpp"
+#include "ges_text.hpp"
 #include "vue_jeu_indice.hpp"
 #include "vue_jeu_joker.hpp"
 
@@ -63,29 +64,6 @@ TEST_F(ManagerIndice, WithNoHintLeftAPressSaysSoAndChangesNothing) {
   EXPECT_EQ(h.director().nombre_indice, 0);
 }
 
-TEST_F(ManagerIndice, AStockOf5ShowsFourAtTheNextQuestionAndAStockOf1NoButtonAfterItsUse) {
-  demarrer(1, 5, 1);
-  montrer_options();
-  ASSERT_TRUE(vue().texte);
-  EXPECT_EQ(vue().texte->texte(), "5");
-  taper_indice();
-  fermer();
-  repondre_puis_question_suivante();
-  montrer_options();
-  ASSERT_TRUE(vue().texte);
-  EXPECT_EQ(vue().texte->texte(), "4");
-
-  h.director().nombre_indice = 1;
-  repondre_puis_question_suivante();
-  montrer_options();
-  EXPECT_FALSE(vue().rond);
-  taper_indice();
-  fermer();
-  repondre_puis_question_suivante();
-  montrer_options();
-  EXPECT_TRUE(boutons("lancer indice").empty());
-}
-
 TEST_F(ManagerIndice, HintThenJokerOnOneQuestionEachHidesAndBringsBackTheOtherAndBothAreSpent) {
   demarrer(2, 2, 1);
   montrer_options();
@@ -122,6 +100,94 @@ TEST_F(ManagerIndice, AnEngineWithNoHintGetsAnErrorLineAndTheHintIsNotSpent) {
   EXPECT_EQ(h.director().nombre_indice, 2);
   EXPECT_EQ(etat("vue question"), "actif");
   EXPECT_EQ(boutons("lancer indice").size(), 1u);
+}
+
+// The hint in a real game, tapped as a player would.
+class ManagerIndicePartie : public ::testing::Test, public test::Jeu_Aides {
+ protected:
+  Vue_Indice_Jeu& vue() const { return static_cast<Vue_Indice_Jeu&>(manager("vue indice")); }
+  // What the hint button shows: "-" without a button, "" for a button without a badge.
+  std::string badge() const {
+    if (!p->bouton("lancer indice")) return "-";
+    return vue().rond && vue().texte ? vue().texte->texte() : std::string();
+  }
+  // The words of a text, one blank between them: the frame breaks its lines where it must.
+  static std::string mots(const std::string& t) {
+    std::istringstream in(t);
+    std::string r;
+    for (std::string m; in >> m;) r += (r.empty() ? "" : " ") + m;
+    return r;
+  }
+  std::string contenu() const {
+    std::string r;
+    if (vue().texte_ok) {
+      for (const auto& e : vue().texte_ok->enfants()) r += static_cast<moteur::Texte&>(*e).texte() + " ";
+    }
+    return mots(r);
+  }
+};
+
+TEST_F(ManagerIndicePartie, AUseShowsTheHintOfTheShownRecordSpendsOneAndTheQuestionComesBack) {
+  commencer(1, 5, 1);
+  ASSERT_TRUE(montrer_options());
+  EXPECT_EQ(badge(), "5");
+  test::Sonde s;
+  const tarvex::Valeur indice = s.demander({"get indice"});
+  ASSERT_TRUE(indice.est_texte());
+  ASSERT_FALSE(indice.texte().empty());
+  ASSERT_EQ(indice, p->question_affichee()->at(3)) << "the engine answers the shown record's hint";
+
+  ASSERT_TRUE(p->taper_bouton("lancer indice"));
+  EXPECT_EQ(h->director().nombre_indice, 4);
+  EXPECT_EQ(stocks_sauves(), (std::vector<int>{1, 4, 1})) << "saved at once";
+  EXPECT_EQ(contenu(), mots(ges_text::accents(indice.texte()))) << "the whole hint, nothing added";
+  EXPECT_FALSE(p->bouton("lancer reponse")) << "the options are hidden under the frame";
+  EXPECT_FALSE(p->bouton("lancer joker"));
+  h->millisecondes(Vue_Indice_Jeu::duree_vol_ms + 50);
+  ASSERT_TRUE(p->taper_bouton("supprimer indice"));
+  h->millisecondes(50);
+  EXPECT_TRUE(h->images_de("Graphismes/bulle.png").empty());
+  EXPECT_TRUE(p->bouton("lancer reponse")) << "the question is back with its options";
+  EXPECT_TRUE(p->bouton("lancer joker"));
+  EXPECT_FALSE(p->bouton("lancer indice")) << "once per question";
+  EXPECT_EQ(s.compte("lancer reponse"), 0);
+  ASSERT_TRUE(repondre_et_continuer(false));
+  EXPECT_EQ(h->director().trefles, 4) << "judged like any other answer";
+  ASSERT_TRUE(montrer_options());
+  EXPECT_EQ(badge(), "4");
+}
+
+// Using the hint at every question: the badge counts down, then the button goes for good.
+TEST_F(ManagerIndicePartie, TheBadgeCountsDownAtEachQuestionAndNoButtonIsLeftAfterTheLast) {
+  commencer(1, 3, 1);
+  std::vector<std::string> vus;
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(montrer_options()) << i;
+    vus.push_back(badge());
+    if (p->bouton("lancer indice")) {
+      const int avant = h->director().nombre_indice;
+      ASSERT_TRUE(utiliser_et_fermer("lancer indice", "supprimer indice", Vue_Indice_Jeu::duree_vol_ms));
+      EXPECT_EQ(h->director().nombre_indice, avant - 1);
+      EXPECT_EQ(stocks_sauves().at(1), avant - 1);
+    }
+    ASSERT_TRUE(repondre_et_continuer(true)) << i;
+  }
+  EXPECT_EQ(vus, (std::vector<std::string>{"3", "2", "", "-"}));
+  EXPECT_EQ(h->director().nombre_indice, 0);
+  EXPECT_TRUE(h->images_de("Graphismes/bouton indice.png").empty());
+}
+
+TEST_F(ManagerIndicePartie, AHintStaysSpentWhenTheProcessEndsWhileItsFrameIsShown) {
+  commencer(1, 2, 1);
+  ASSERT_TRUE(montrer_options());
+  ASSERT_TRUE(p->taper_bouton("lancer indice"));
+  h->millisecondes(Vue_Indice_Jeu::duree_vol_ms + 50);
+  ASSERT_TRUE(p->bouton("supprimer indice"));
+  tuer_et_continuer();
+  EXPECT_EQ(h->director().nombre_indice, 1);
+  ASSERT_TRUE(p->attendre_bouton("lancer reponse"));
+  h->millisecondes(100);
+  EXPECT_EQ(badge(), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "aides_essai.hpp"
+#include "ges_text.hpp"
 #include "vue_jeu_joker.hpp"
 
 namespace {
@@ -87,30 +88,6 @@ TEST_F(ManagerJoker, ClosingBringsTheQuestionBackAndDeletesTheJokerWithEverythin
   EXPECT_EQ(h.director().nombre_joker, 1);
 }
 
-TEST_F(ManagerJoker, AStockOf3ShowsTwoAtTheNextQuestionAndAStockOf1ShowsNoButtonAfterItsUse) {
-  demarrer(3, 1, 1);
-  montrer_options();
-  taper_joker();
-  h.millisecondes(200);
-  h.taper(60, 200);
-  repondre_puis_question_suivante();
-  montrer_options();
-  ASSERT_EQ(boutons("lancer joker").size(), 1u);
-  EXPECT_EQ(vue().texte->texte(), "2");
-
-  h.director().nombre_joker = 1;
-  repondre_puis_question_suivante();
-  montrer_options();
-  EXPECT_EQ(vue().rond, nullptr);
-  taper_joker();
-  h.millisecondes(200);
-  h.taper(60, 200);
-  repondre_puis_question_suivante();
-  montrer_options();
-  EXPECT_TRUE(boutons("lancer joker").empty());
-  EXPECT_TRUE(h.images_de("Graphismes/bouton joker.png").empty());
-}
-
 TEST_F(ManagerJoker, AnEngineWithNoAnswerGetsAnErrorLineAndTheJokerIsNotSpent) {
   demarrer(2, 1, 1);
   montrer_options();
@@ -122,6 +99,156 @@ TEST_F(ManagerJoker, AnEngineWithNoAnswerGetsAnErrorLineAndTheJokerIsNotSpent) {
   EXPECT_EQ(etat("indice"), "actif");
   EXPECT_EQ(boutons("lancer joker").size(), 1u) << "offered again";
   EXPECT_EQ(sonde->compte("vue joker"), 0);
+}
+
+// The joker in a real game, tapped as a player would.
+class ManagerJokerPartie : public ::testing::Test, public test::Jeu_Aides {
+ protected:
+  Vue_Joker_Jeu& vue() const { return static_cast<Vue_Joker_Jeu&>(manager("vue joker")); }
+  // What the joker button shows: "-" without a button, "" for a button without a badge.
+  std::string badge() const {
+    if (!p->bouton("lancer joker")) return "-";
+    return vue().rond && vue().texte ? vue().texte->texte() : std::string();
+  }
+  // The words of a text, one blank between them: the frame breaks its lines where it must.
+  static std::string mots(const std::string& t) {
+    std::istringstream in(t);
+    std::string r;
+    for (std::string m; in >> m;) r += (r.empty() ? "" : " ") + m;
+    return r;
+  }
+  static std::string contenu(const std::shared_ptr<moteur::Groupe>& g) {
+    std::string r;
+    if (g) {
+      for (const auto& e : g->enfants()) r += static_cast<moteur::Texte&>(*e).texte() + " ";
+    }
+    return mots(r);
+  }
+};
+
+TEST_F(ManagerJokerPartie, AUseProposesTheRightAnswerOfTheShownRecordSpendsOneAndLeavesTheAnswerToThePlayer) {
+  commencer(2, 1, 1);
+  ASSERT_TRUE(montrer_options());
+  EXPECT_EQ(badge(), "2");
+  const std::string bonne = test::Partie::reponse_juste();
+  ASSERT_FALSE(bonne.empty());
+  ASSERT_EQ(tarvex::Valeur(bonne), p->question_affichee()->at(2)) << "the engine answers the shown record's answer";
+  const auto option = p->bouton("lancer reponse", [&](const tarvex::Valeur& v) { return v == tarvex::Valeur(bonne); });
+  ASSERT_TRUE(option);
+  const auto& l = *option->localisation;
+  const double x = (l.at(1).nombre() + l.at(3).nombre()) / 2, y = (l.at(2).nombre() + l.at(4).nombre()) / 2;
+  test::Sonde s;
+
+  ASSERT_TRUE(p->taper_bouton("lancer joker"));
+  EXPECT_EQ(h->director().nombre_joker, 1);
+  EXPECT_EQ(stocks_sauves(), (std::vector<int>{1, 1, 1})) << "saved at once";
+  std::string attendu = "\"" + bonne + "\"";
+  std::replace(attendu.begin(), attendu.end(), '+', ' ');
+  EXPECT_EQ(contenu(vue().texte_1), "je dirais");
+  EXPECT_EQ(vue().texte_joker, ges_text::accents(attendu + " "));
+  EXPECT_EQ(contenu(vue().texte_ok), mots(ges_text::accents(attendu))) << "the whole answer, quoted";
+  EXPECT_FALSE(p->bouton("lancer joker"));
+  EXPECT_FALSE(p->bouton("lancer reponse")) << "the options are hidden under the frame";
+  // A tap where the right option was answers nothing, during the flight nor on the frame.
+  h->taper(x, y);
+  h->millisecondes(Vue_Joker_Jeu::duree_vol_ms + 50);
+  EXPECT_EQ(s.compte("lancer reponse"), 0);
+  EXPECT_TRUE(h->texte_visible("je dirais"));
+
+  ASSERT_TRUE(p->taper_bouton("supprimer joker"));
+  h->millisecondes(50);
+  EXPECT_FALSE(h->texte_visible("je dirais"));
+  EXPECT_TRUE(h->images_de("Graphismes/bulle.png").empty());
+  EXPECT_FALSE(p->bouton("lancer joker")) << "once per question";
+  EXPECT_EQ(s.compte("lancer reponse"), 0) << "the joker does not answer for the player";
+  // The player answers; the answer is judged like any other.
+  ASSERT_TRUE(p->repondre(true));
+  EXPECT_EQ(h->director().couronnes, 1);
+  ASSERT_TRUE(p->continuer_reponse());
+  h->millisecondes(300);
+  ASSERT_TRUE(attendre_question());
+  ASSERT_TRUE(montrer_options());
+  EXPECT_EQ(badge(), "") << "a stock of 1: no badge";
+  EXPECT_TRUE(h->images_de("Graphismes/nombre.png").empty()) << "no badge on the joker nor on the hint";
+}
+
+// Using the joker at every question: the badge counts down, then the button goes for good.
+TEST_F(ManagerJokerPartie, TheBadgeCountsDownAtEachQuestionAndNoButtonIsLeftAfterTheLast) {
+  commencer(3, 1, 1);
+  std::vector<std::string> vus;
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(montrer_options()) << i;
+    vus.push_back(badge());
+    if (p->bouton("lancer joker")) {
+      const int avant = h->director().nombre_joker;
+      ASSERT_TRUE(utiliser_et_fermer("lancer joker", "supprimer joker", Vue_Joker_Jeu::duree_vol_ms));
+      EXPECT_EQ(h->director().nombre_joker, avant - 1);
+      EXPECT_EQ(stocks_sauves().at(0), avant - 1);
+    }
+    ASSERT_TRUE(repondre_et_continuer(true)) << i;
+  }
+  EXPECT_EQ(vus, (std::vector<std::string>{"3", "2", "", "-"}));
+  EXPECT_EQ(h->director().nombre_joker, 0);
+  EXPECT_TRUE(h->images_de("Graphismes/bouton joker.png").empty());
+}
+
+TEST_F(ManagerJokerPartie, AJokerStaysSpentWhenTheProcessEndsWhileItsFrameIsShown) {
+  commencer(2, 1, 1);
+  ASSERT_TRUE(montrer_options());
+  const std::string question = texte_question();
+  ASSERT_TRUE(p->taper_bouton("lancer joker"));
+  h->millisecondes(Vue_Joker_Jeu::duree_vol_ms + 50);
+  ASSERT_TRUE(h->texte_visible("je dirais"));
+  tuer_et_continuer();
+  EXPECT_EQ(h->director().nombre_joker, 1);
+  EXPECT_EQ(texte_question(), question) << "the same question, with its options";
+  ASSERT_TRUE(p->attendre_bouton("lancer reponse"));
+  h->millisecondes(100);
+  EXPECT_EQ(badge(), "");
+  EXPECT_FALSE(h->texte_visible("je dirais"));
+  ASSERT_TRUE(utiliser_et_fermer("lancer joker", "supprimer joker", Vue_Joker_Jeu::duree_vol_ms));
+  tuer_et_continuer();
+  EXPECT_EQ(h->director().nombre_joker, 0);
+  ASSERT_TRUE(p->attendre_bouton("lancer reponse"));
+  h->millisecondes(100);
+  EXPECT_EQ(badge(), "-");
+}
+
+// No aid is offered with a stock of 0, nor in blitz.
+TEST_F(ManagerJokerPartie, NoAidButtonWithAStockOf0NorInBlitz) {
+  auto aucune_aide = [](test::Jeu_Aides& jeu) {
+    EXPECT_FALSE(jeu.p->bouton("fuir question"));
+    ASSERT_TRUE(jeu.montrer_options());
+    EXPECT_FALSE(jeu.p->bouton("lancer joker"));
+    EXPECT_FALSE(jeu.p->bouton("lancer indice"));
+    for (const char* image : {"Graphismes/bouton fuir.png", "Graphismes/bouton joker.png",
+                              "Graphismes/bouton indice.png", "Graphismes/nombre.png"}) {
+      EXPECT_TRUE(jeu.h->images_de(image).empty()) << image;
+    }
+    // Taps where the buttons would be do nothing.
+    jeu.h->taper(tools::bord_droit - 150, tools::bord_bas - 40);
+    jeu.h->taper(tools::bord_droit - 250, tools::bord_bas - 40);
+    jeu.h->millisecondes(300);
+    EXPECT_FALSE(jeu.h->texte_visible("je dirais"));
+    EXPECT_TRUE(jeu.h->images_de("Graphismes/bulle.png").empty());
+    EXPECT_TRUE(jeu.p->bouton("lancer reponse"));
+  };
+  {
+    SCOPED_TRACE("challenge");
+    commencer(0, 0, 0);
+    aucune_aide(*this);
+    ASSERT_TRUE(repondre_et_continuer(true));
+    aucune_aide(*this);
+  }
+  {
+    SCOPED_TRACE("blitz");
+    test::Jeu_Aides jeu;
+    jeu.p->nouvelle_partie("moderne", "blitz");
+    ASSERT_TRUE(jeu.attendre_question());
+    const auto& d = jeu.h->director();
+    EXPECT_EQ((std::vector<int>{d.nombre_joker, d.nombre_indice, d.nombre_fuir}), (std::vector<int>{0, 0, 0}));
+    aucune_aide(jeu);
+  }
 }
 
 }  // namespace

@@ -68,15 +68,25 @@ TEST_F(VueFuir, RemovingTheButtonTakesTheTutorialAndSendsTheStockBehindEverythin
   EXPECT_EQ(sonde->compte("supprimer tuto"), 2);
 }
 
-TEST_F(VueFuir, AnAnswerDeletesTheButtonAndTheNextQuestionMakesAFreshOne) {
-  demarrer(1, 1, 2);
-  montrer_question();
-  const auto ancien = vue().bouton_fuir;
-  repondre_puis_question_suivante();
-  ASSERT_EQ(boutons("fuir question").size(), 1u);
-  EXPECT_NE(boutons("fuir question").front(), ancien);
-  EXPECT_EQ(h.images_de("Graphismes/bouton fuir.png").size(), 1u);
-  EXPECT_EQ(h.textes("2").size(), 1u);
+// In a real game: the options take the button away, the next question makes a fresh one.
+TEST(VueFuirPartie, AnAnsweredQuestionLeavesNoButtonAndTheNextQuestionMakesAFreshOne) {
+  test::Jeu_Aides jeu;
+  jeu.commencer(1, 1, 2);
+  auto& vue = static_cast<Vue_Fuir_Jeu&>(jeu.manager("vue fuir"));
+  const auto ancien = vue.bouton_fuir;
+  ASSERT_TRUE(ancien);
+  ASSERT_TRUE(jeu.p->repondre(true));
+  EXPECT_FALSE(vue.bouton_fuir);
+  EXPECT_TRUE(jeu.h->images_de("Graphismes/bouton fuir.png").empty());
+  ASSERT_TRUE(jeu.p->continuer_reponse());
+  jeu.h->millisecondes(300);
+  ASSERT_TRUE(jeu.p->attendre_bouton("presser bouton repondre"));
+  const auto boutons = jeu.p->bouton("fuir question");
+  ASSERT_TRUE(boutons);
+  EXPECT_NE(boutons, ancien);
+  EXPECT_EQ(jeu.h->images_de("Graphismes/bouton fuir.png").size(), 1u);
+  ASSERT_TRUE(vue.texte);
+  EXPECT_EQ(vue.texte->texte(), "2") << "an answer spends no flee";
 }
 
 }  // namespace

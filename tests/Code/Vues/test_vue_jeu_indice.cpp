@@ -83,17 +83,18 @@ TEST_F(VueIndice, TheCopyRisesAboveTheFrameAndTheTapAreaComesWhenItLands) {
   EXPECT_EQ(sonde->compte("supprimer message indice"), 1);
 }
 
-TEST_F(VueIndice, AnAnswerGivenMidFlightLeavesNothingBehindAndNothingFiresLater) {
+TEST_F(VueIndice, DeletedMidFlightLeavesNothingBehindAndNothingFiresLater) {
   demarrer(1, 1, 1);
   montrer_indice();
   h.millisecondes(80);
-  repondre_puis_question_suivante();
+  sonde->envoyer({"supprimer manager", "indice"});  // what an answer does first, whatever the aid shows
   h.millisecondes(500);
   EXPECT_TRUE(boutons("supprimer indice").empty());
   EXPECT_TRUE(h.images_de("Graphismes/bouton indice.png").empty());
   EXPECT_TRUE(h.images_de("Graphismes/bulle.png").empty());
   EXPECT_TRUE(h.images_de("Graphismes/fleche.png").empty());
   EXPECT_FALSE(h.texte_visible("Londres"));
+  EXPECT_EQ(sonde->compte("supprimer indice") + sonde->compte("supprimer message indice"), 0);
 }
 
 class EcransIndice : public VueIndice, public ::testing::WithParamInterface<int> {

@@ -163,13 +163,13 @@ TEST_F(VueJoker, TheCopyFliesToTheFrameAndOnlyThenCanTheFrameBeClosed) {
   EXPECT_EQ(sonde->compte("supprimer joker"), 1);
 }
 
-TEST_F(VueJoker, AnAnswerGivenMidFlightLeavesNothingBehindAndNothingFiresLater) {
+TEST_F(VueJoker, DeletedMidFlightLeavesNothingBehindAndNothingFiresLater) {
   demarrer(1, 1, 1);
   proposer();
   const auto copie = vue().sprite_joker->graph;
   h.millisecondes(50);
   const double x = copie->x;
-  repondre_puis_question_suivante();
+  sonde->envoyer({"supprimer manager", "joker"});  // what an answer does first, whatever the aid shows
   h.millisecondes(500);
   EXPECT_DOUBLE_EQ(copie->x, x) << "its move was cancelled";
   EXPECT_TRUE(boutons("supprimer joker").empty());
@@ -178,7 +178,8 @@ TEST_F(VueJoker, AnAnswerGivenMidFlightLeavesNothingBehindAndNothingFiresLater) 
   }
   EXPECT_FALSE(h.texte_visible("je dirais"));
   EXPECT_FALSE(vue().cadre);
-  EXPECT_EQ(etat("vue joker"), "actif") << "fresh for the next question";
+  EXPECT_EQ(etat("vue joker"), "inactif");
+  EXPECT_EQ(sonde->compte("supprimer joker") + sonde->compte("supprimer message joker"), 0);
 }
 
 // The three aid buttons and the joker's frame on three screen shapes.
