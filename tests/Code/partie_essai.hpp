@@ -23,9 +23,6 @@ class PartieEssai {
     director().mode = mode;
     director().bdd = theme;
     sonde->envoyer({"supprimer/remplacer manager", "admin intro", "admin jeu"});
-    sonde->envoyer({"lancer decor"});
-    sonde->envoyer({"lancer perso"});
-    sonde->envoyer({"perso yeux"});
     sonde->recus.clear();
   }
 

@@ -538,28 +538,40 @@ TEST_F(FinPartieJouee, ChallengePastTheRecord) {
   home_offre_jouer("challenge", "antique", 3);
 }
 
-// No question left to ask: the whole bank is passed.
+// No question left to ask: the whole bank is passed, after an answer or after the flee of the last question.
 TEST_F(FinPartieJouee, AllQuestionsPassed) {
-  {
-    test::Harnais h(test::Options_Harnais{.documents = docs});
-    h.demarrer();
-    test::Partie p(h);
-    p.nouvelle_partie("moderne");
-    record(h, "challenge", "moderne", 4);
-    ASSERT_TRUE(p.fermer_niveau());
-    h.millisecondes(300);
-    for (const char* d : {"facile", "moyen", "difficile"})
-      h.director().liste_questions->membre(d).liste()->elements.clear();
-    jouer(p, true);
-    EXPECT_TRUE(h.texte_visible("Mega victoire !"));
-    EXPECT_FALSE(h.texte_visible("Record battu !"));
-    EXPECT_TRUE(
-        h.texte_visible(tools::UTF8("Toutes questions pass\xE9"
-                                    "es !")));
-    EXPECT_TRUE(h.texte_visible("au niveau 1"));
-    sortie(h, p, "challenge", "moderne", 4);
+  for (const bool fuite : {false, true}) {
+    {
+      test::Harnais h(test::Options_Harnais{.documents = docs});
+      h.demarrer();
+      test::Partie p(h);
+      p.nouvelle_partie("moderne");
+      record(h, "challenge", "moderne", 4);
+      ASSERT_TRUE(p.fermer_niveau());
+      h.millisecondes(300);
+      for (const char* d : {"facile", "moyen", "difficile"}) {
+        h.director().liste_questions->membre(d).liste()->elements.clear();
+      }
+      if (fuite) {
+        ASSERT_TRUE(p.attendre_bouton("fuir question"));
+        ASSERT_TRUE(p.taper_bouton("fuir question"));
+        h.millisecondes(1500);
+        h.capture("fin-fuite-derniere");
+      } else {
+        jouer(p, true);
+      }
+      EXPECT_TRUE(h.texte_visible("Mega victoire !")) << fuite;
+      EXPECT_FALSE(h.texte_visible("Record battu !")) << fuite;
+      EXPECT_TRUE(
+          h.texte_visible(tools::UTF8("Toutes questions pass\xE9"
+                                      "es !")))
+          << fuite;
+      EXPECT_TRUE(h.texte_visible("au niveau 1")) << fuite;
+      EXPECT_FALSE(p.bouton("fuir question") || p.bouton("presser bouton repondre")) << fuite;
+      sortie(h, p, "challenge", "moderne", 4);
+    }
+    home_offre_jouer("challenge", "moderne", 4);
   }
-  home_offre_jouer("challenge", "moderne", 4);
 }
 
 // A blitz after a best of 0: its band's comment, no record title, yet the best becomes the score.
