@@ -399,6 +399,9 @@ TEST(VueFinPartieCaptures, EveryEndPanelAtEveryScreenShape) {
       for (int i = 0; i < c.bonnes; ++i) verdicts[static_cast<std::size_t>(i)] = "good";
       p.reponses(verdicts);
       p.record(c.mode, "moderne", liste({c.meilleur, 0}));
+      // A game ends after an answer, whose options took the answer and flee buttons away.
+      p.sonde->envoyer({"virer bouton repondre"});
+      p.sonde->envoyer({"virer bouton fuir"});
       if (c.drapeau.absent()) {
         p.sonde->envoyer({"fin de partie"});
       } else {
