@@ -38,9 +38,12 @@ TEST_F(Etat, ChangeThenReadGivesBackTheSameValues) {
   auto etat = tarvex::liste({"antique", 4, 2, 6, 0, 2, 3, listes, true, tarvex::liste({"good", "bad"}),
                              tarvex::liste({"facile", "moyen"}), "difficile", 12, 5, records, 3});
   sonde->envoyer({"changer variables", etat});
+  // A records table is made whole as it is read.
+  const std::string entiers = R"({"antique":[0,0],"contemporain":[0,0],"medieval":[0,0],"moderne":[0,0]})";
   EXPECT_EQ(
       json_etat(),
-      R"(["antique",4,2,6,0,2,3,{"difficile":[7],"facile":[3,1],"moyen":[]},true,["good","bad"],["facile","moyen"],"difficile",12,5,{},3] )");
+      R"(["antique",4,2,6,0,2,3,{"difficile":[7],"facile":[3,1],"moyen":[]},true,["good","bad"],["facile","moyen"],"difficile",12,5,)"
+      R"({"blitz":)" + entiers + R"(,"challenge":)" + entiers + "},3] ");
   EXPECT_NE(h.director().liste_questions->at(1), Valeur("nil")) << "drawn lists are never taken for the marker";
 }
 

@@ -259,6 +259,8 @@ void Director::changer_variables(const ListeRef& valeurs) {
   const Valeur& v15 = at(15);
   if (v15.est_dico()) {
     records = v15.dico();
+    // Mended as it is read, so that what is saved back is whole.
+    Manager_Records_Intro::reparer_records(*records);
   } else {
     if (!v15.absent()) signaler(15, v15);
     records = nullptr;
