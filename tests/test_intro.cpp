@@ -304,6 +304,36 @@ TEST_F(Intro, TheMailButtonWritesToSupport) {
                                                            "ici en précisant le modèle de votre mobile\n\n"));
 }
 
+// A link the desktop cannot open says so in an alert; a headless run opens nothing and says nothing.
+TEST_F(Intro, ALinkThatCannotBeOpenedSaysSoInAnAlert) {
+  struct Cas {
+    bool fenetre, ouvert;
+    std::size_t alertes, essais;
+  };
+  auto& systeme = h.app().systeme();
+  for (const Cas c : {Cas{true, false, 1, 1}, Cas{true, true, 0, 1}, Cas{false, false, 0, 0}}) {
+    systeme.fenetre = c.fenetre;
+    std::size_t essais = 0;
+    systeme.ouvreur = [&](const std::string&) {
+      ++essais;
+      return c.ouvert;
+    };
+    h.taper(230, tools::bord_bas - 30);
+    EXPECT_EQ(essais, c.essais);
+    ASSERT_EQ(systeme.alertes_ouvertes.size(), c.alertes) << c.fenetre << c.ouvert;
+    if (c.alertes == 1) {
+      EXPECT_EQ(systeme.alertes_ouvertes[0].titre, "Lien impossible a ouvrir");
+      EXPECT_TRUE(h.texte_visible("Aucune application n'a pu ouvrir ce lien."));
+      EXPECT_EQ(h.lignes_contenant("ERREUR TARVEX : ouverture impossible"), 1);
+      h.capture("lien_impossible");
+      h.taper(240, 192, 2);  // its one button closes it
+      EXPECT_TRUE(systeme.alertes_ouvertes.empty());
+    }
+  }
+  systeme.ouvreur = nullptr;
+  systeme.fenetre = false;
+}
+
 struct Fenetre {
   const char* plateforme;
   const char* image_telecharger;
