@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "harnais.hpp"
@@ -127,8 +127,8 @@ TEST_P(LigneDeCommande, IsRefusedWithOneLineOnStandardErrorAndCode2) {
   const std::string docs = test::dossier_temporaire("oribelle-refus");
   const std::string sortie = docs + "/sortie", erreurs = docs + "/erreurs";
   const std::string commande = std::string(ORIBELLE_BINAIRE) + " --headless --frames 1 --resources " +
-                               ORIBELLE_RES_DIR + " --documents " + docs + " " + c.arguments + " >" + sortie +
-                               " 2>" + erreurs;
+                               ORIBELLE_RES_DIR + " --documents " + docs + " " + c.arguments + " >" + sortie + " 2>" +
+                               erreurs;
   const int statut = std::system(commande.c_str());
   ASSERT_TRUE(WIFEXITED(statut));
   EXPECT_EQ(WEXITSTATUS(statut), 2);
@@ -140,21 +140,20 @@ TEST_P(LigneDeCommande, IsRefusedWithOneLineOnStandardErrorAndCode2) {
   std::filesystem::remove_all(docs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refus, LigneDeCommande,
-    ::testing::Values(Refus{"FenetreATroisDimensions", "--window 960x640x3", "--window"},
-                      Refus{"FenetreNulle", "--window 0x0", "--window"},
-                      Refus{"FenetreTropPetite", "--window 40x30", "--window"},
-                      Refus{"FenetreNegative", "--window -960x640", "--window"},
-                      Refus{"FenetreEnLettres", "--window grande", "--window"},
-                      Refus{"FenetreSansValeur", "--window", "--window"},
-                      Refus{"PlateformeInconnue", "--platform Windows", "--platform"},
-                      Refus{"DocumentsVide", "--documents ''", "--documents"},
-                      Refus{"RessourcesVide", "--resources ''", "--resources"},
-                      Refus{"ImagesNegatives", "--frames -1", "--frames"},
-                      Refus{"ImagesEnLettres", "--frames nope", "--frames"},
-                      Refus{"OptionInconnue", "--fullscreen", "--fullscreen"}),
-    [](const auto& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Refus, LigneDeCommande,
+                         ::testing::Values(Refus{"FenetreATroisDimensions", "--window 960x640x3", "--window"},
+                                           Refus{"FenetreNulle", "--window 0x0", "--window"},
+                                           Refus{"FenetreTropPetite", "--window 40x30", "--window"},
+                                           Refus{"FenetreNegative", "--window -960x640", "--window"},
+                                           Refus{"FenetreEnLettres", "--window grande", "--window"},
+                                           Refus{"FenetreSansValeur", "--window", "--window"},
+                                           Refus{"PlateformeInconnue", "--platform Windows", "--platform"},
+                                           Refus{"DocumentsVide", "--documents ''", "--documents"},
+                                           Refus{"RessourcesVide", "--resources ''", "--resources"},
+                                           Refus{"ImagesNegatives", "--frames -1", "--frames"},
+                                           Refus{"ImagesEnLettres", "--frames nope", "--frames"},
+                                           Refus{"OptionInconnue", "--fullscreen", "--fullscreen"}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 // Error lines go to standard error, ordinary ones to standard output; bytes quoted from a file come out escaped.
 TEST(Programme, ErrorLinesGoToStandardErrorAndQuotedBytesAreEscaped) {
@@ -200,5 +199,25 @@ TEST(Programme, MakeBenchRunsTheBenchmarkBinaryWhereItIsBuilt) {
   EXPECT_EQ(std::system((binaire.string() + " --benchmark_list_tests >/dev/null").c_str()), 0);
 }
 #endif
+
+// The sanitizer run checks leaks; what it lets pass names system libraries only, each with its reason.
+TEST(Programme, LeakSuppressionsNameOnlySystemLibrariesEachWithAComment) {
+  std::istringstream f(lire_tout(std::string(ORIBELLE_SOURCE_DIR) + "/tests/lsan.supp"));
+  bool commentaire = false;
+  int regles = 0;
+  for (std::string l; std::getline(f, l);) {
+    if (l.empty()) {
+      commentaire = false;
+    } else if (l[0] == '#') {
+      commentaire = true;
+    } else {
+      ++regles;
+      EXPECT_TRUE(commentaire) << l << ": no comment says why";
+      ASSERT_EQ(l.rfind("leak:lib", 0), 0u) << l;
+      EXPECT_NE(l.find(".so"), std::string::npos) << l << ": a library, never a function of ours";
+    }
+  }
+  EXPECT_GE(regles, 1);
+}
 
 }  // namespace

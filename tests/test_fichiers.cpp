@@ -312,10 +312,11 @@ TEST(FichiersReparation, ARepairedSaveIsCopiedBeforeItsFirstOverwriteAndWrittenB
   const auto copies = commencant_par(h.documents, "sauvegarde.reparee-");
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(h.lire_document(copies[0]), original) << "byte for byte";
-  EXPECT_EQ(h.lignes_contenant("ERREUR TARVEX : sauvegarde lu avec reparations (valeurs remplacees par defaut a la lecture), "
-                               "original garde sous " +
-                               copies[0]),
-            1);
+  EXPECT_EQ(
+      h.lignes_contenant("ERREUR TARVEX : sauvegarde lu avec reparations (valeurs remplacees par defaut a la lecture), "
+                         "original garde sous " +
+                         copies[0]),
+      1);
   const auto j = nlohmann::json::parse(h.lire_document("sauvegarde"));
   for (const char* mode : {"blitz", "challenge"}) {
     for (const char* theme : {"antique", "medieval", "moderne", "contemporain"}) {

@@ -94,7 +94,8 @@ Options Options::lire(int argc, const char* const* argv) {
     } else if (a == "--platform") {
       static constexpr const char* attendu = "\"Android\" ou \"iPhone OS\"";
       o.plateforme = valeur(i, a, attendu);
-      if (o.erreur.empty() && o.plateforme != "Android" && o.plateforme != "iPhone OS") o.erreur = a + " attend " + attendu;
+      if (o.erreur.empty() && o.plateforme != "Android" && o.plateforme != "iPhone OS")
+        o.erreur = a + " attend " + attendu;
     } else if (a == "--model") {
       o.modele = valeur(i, a, "un nom de modele");
     } else if (a == "--push-token") {
@@ -164,8 +165,8 @@ bool Application::demarrer() {
     if (!affichage || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       sans_ecran_ = true;
       journal_erreur("Oribelle : aucun ecran disponible (" + std::string(affichage ? SDL_GetError() : "DISPLAY vide") +
-              ") ; lancez le jeu sous Xvfb : xvfb-run -s \"-screen 0 1280x800x24\" make run, ou sans fenetre : "
-              "./build/default/oribelle --headless --frames 600 --screenshot ecran.png");
+                     ") ; lancez le jeu sous Xvfb : xvfb-run -s \"-screen 0 1280x800x24\" make run, ou sans fenetre : "
+                     "./build/default/oribelle --headless --frames 600 --screenshot ecran.png");
       return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -173,7 +174,7 @@ bool Application::demarrer() {
                                 options_.hauteur, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (fenetre_ == nullptr) {
       journal_erreur(std::string("Oribelle : fenetre impossible a ouvrir : ") + SDL_GetError() +
-              " ; essayez : xvfb-run make run");
+                     " ; essayez : xvfb-run make run");
       return false;
     }
     // No vsync: the loop paces itself at 60 frames per second, so a 50 Hz display does not slow the game.

@@ -58,10 +58,7 @@ void Systeme::ouvrir_adresse(const std::string& adresse) {
   if (erreur.empty()) return;
   journal("ERREUR TARVEX : ouverture impossible (navigateur et xdg-utils installes ?) : " + erreur);
   // Without a browser opener (xdg-utils) nothing would happen at all: the player is told.
-  alerte({"Lien impossible a ouvrir",
-          "Aucune application n'a pu ouvrir ce lien.",
-          {"OK"},
-          {}});
+  alerte({"Lien impossible a ouvrir", "Aucune application n'a pu ouvrir ce lien.", {"OK"}, {}});
 }
 
 }  // namespace moteur

@@ -103,7 +103,8 @@ void Gestionnaire_Json::copier_de_cote(const std::string& fichier, const std::st
   const auto contenu = moteur::Stockage::lire(chemin, &erreur);
   if (!contenu) {
     if (!erreur.empty())
-      moteur::journal("ERREUR TARVEX : " + fichier + " lu avec reparations (" + raison + ") et impossible a copier : " + erreur);
+      moteur::journal("ERREUR TARVEX : " + fichier + " lu avec reparations (" + raison +
+                      ") et impossible a copier : " + erreur);
     return;
   }
   if (!moteur::Stockage::ecrire(cote, *contenu)) return;  // the failure has its own line
@@ -136,7 +137,8 @@ int Gestionnaire_Json::profondeur(const std::string& json) {
 
 Valeur Gestionnaire_Json::lire(const std::string& fichier) {
   std::string erreur;
-  const auto contenu = moteur::Stockage::lire(moteur::Application::instance().stockage().chemin_document(fichier), &erreur);
+  const auto contenu =
+      moteur::Stockage::lire(moteur::Application::instance().stockage().chemin_document(fichier), &erreur);
   if (!erreur.empty()) {
     mettre_de_cote(fichier, erreur);
     return {};
