@@ -23,8 +23,9 @@ test: setup
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# The benchmark binary is built beside its sources, in build/default/bench.
 bench: build
-	./build/default/oribelle_bench
+	./build/default/bench/oribelle_bench $(ARGS)
 
 clean:
 	rm -rf build

@@ -69,7 +69,7 @@ std::unique_ptr<Jeu> demarrer(moteur::Application& app) {
 int lancer(int argc, const char* const* argv) {
   moteur::Options options = moteur::Options::lire(argc, argv);
   if (!options.erreur.empty()) {
-    moteur::journal("oribelle : " + options.erreur + " (voir --help)");
+    moteur::journal_erreur("oribelle : " + options.erreur + " (voir --help)");
     return 2;
   }
   if (options.aide) {

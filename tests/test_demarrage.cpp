@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "harnais.hpp"
@@ -102,6 +105,119 @@ TEST(Programme, CommandLine) {
   EXPECT_EQ(std::system((sans_ecran + " 2>&1 | grep -q 'xvfb-run'").c_str()), 0) << "one clear line";
   EXPECT_EQ(WEXITSTATUS(std::system((sans_ecran + " >/dev/null 2>&1").c_str())), 3);
   std::filesystem::remove_all(docs);
+}
+
+// ---- the command line: a refusal is one line on standard error, naming the option, and exit code 2 ----
+
+std::string lire_tout(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+struct Refus {
+  const char* nom;
+  const char* arguments;  // as the shell reads them
+  const char* option;     // named in the line
+};
+
+class LigneDeCommande : public ::testing::TestWithParam<Refus> {};
+
+TEST_P(LigneDeCommande, IsRefusedWithOneLineOnStandardErrorAndCode2) {
+  const auto& c = GetParam();
+  const std::string docs = test::dossier_temporaire("oribelle-refus");
+  const std::string sortie = docs + "/sortie", erreurs = docs + "/erreurs";
+  const std::string commande = std::string(ORIBELLE_BINAIRE) + " --headless --frames 1 --resources " +
+                               ORIBELLE_RES_DIR + " --documents " + docs + " " + c.arguments + " >" + sortie + " 2>" +
+                               erreurs;
+  const int statut = std::system(commande.c_str());
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 2);
+  EXPECT_EQ(lire_tout(sortie), "");
+  const std::string e = lire_tout(erreurs);
+  EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
+  EXPECT_EQ(e.rfind("oribelle : ", 0), 0u) << e;
+  EXPECT_NE(e.find(c.option), std::string::npos) << e;
+  std::filesystem::remove_all(docs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refus, LigneDeCommande,
+                         ::testing::Values(Refus{"FenetreATroisDimensions", "--window 960x640x3", "--window"},
+                                           Refus{"FenetreNulle", "--window 0x0", "--window"},
+                                           Refus{"FenetreTropPetite", "--window 40x30", "--window"},
+                                           Refus{"FenetreNegative", "--window -960x640", "--window"},
+                                           Refus{"FenetreEnLettres", "--window grande", "--window"},
+                                           Refus{"FenetreSansValeur", "--window", "--window"},
+                                           Refus{"PlateformeInconnue", "--platform Windows", "--platform"},
+                                           Refus{"DocumentsVide", "--documents ''", "--documents"},
+                                           Refus{"RessourcesVide", "--resources ''", "--resources"},
+                                           Refus{"ImagesNegatives", "--frames -1", "--frames"},
+                                           Refus{"ImagesEnLettres", "--frames nope", "--frames"},
+                                           Refus{"OptionInconnue", "--fullscreen", "--fullscreen"}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// Error lines go to standard error, ordinary ones to standard output; bytes quoted from a file come out escaped.
+TEST(Programme, ErrorLinesGoToStandardErrorAndQuotedBytesAreEscaped) {
+  const std::string docs = test::dossier_temporaire("oribelle-flux");
+  {
+    std::ofstream f(docs + "/sauvegarde", std::ios::binary);
+    f << "[\"nil\xff\xfe\x01\x1b[31m";
+  }
+  const std::string sortie = docs + "/sortie", erreurs = docs + "/erreurs";
+  const std::string commande = std::string(ORIBELLE_BINAIRE) + " --headless --frames 3 --resources " +
+                               ORIBELLE_RES_DIR + " --documents " + docs + " >" + sortie + " 2>" + erreurs;
+  ASSERT_EQ(std::system(commande.c_str()), 0);
+  const std::string o = lire_tout(sortie), e = lire_tout(erreurs);
+  EXPECT_NE(o.find("capture event : Demarrage Session"), std::string::npos) << o;
+  EXPECT_EQ(o.find("ERREUR"), std::string::npos) << o;
+  EXPECT_NE(e.find("ERREUR TARVEX : sauvegarde illisible ("), std::string::npos) << e;
+  std::istringstream lignes(e);
+  for (std::string l; std::getline(lignes, l);) EXPECT_EQ(l.rfind("ERREUR", 0), 0u) << l;
+  for (const char brut : {'\xff', '\xfe', '\x01', '\x1b'}) EXPECT_EQ(e.find(brut), std::string::npos);
+  EXPECT_NE(e.find("\\xff"), std::string::npos) << e;
+  std::filesystem::remove_all(docs);
+}
+
+#ifdef ORIBELLE_BENCH_BINAIRE
+// `make bench` names the benchmark binary by its path: that path must be the one the build makes.
+TEST(Programme, MakeBenchRunsTheBenchmarkBinaryWhereItIsBuilt) {
+  std::istringstream makefile(lire_tout(std::string(ORIBELLE_SOURCE_DIR) + "/Makefile"));
+  std::string commande;
+  bool dans_bench = false;
+  for (std::string l; std::getline(makefile, l);) {
+    if (l.rfind("bench:", 0) == 0) {
+      dans_bench = true;
+    } else if (dans_bench && !l.empty() && l[0] == '\t') {
+      commande = l.substr(1);
+      break;
+    }
+  }
+  ASSERT_FALSE(commande.empty());
+  const std::string chemin = commande.substr(0, commande.find(' '));
+  const auto binaire = std::filesystem::path(ORIBELLE_SOURCE_DIR) / chemin;
+  ASSERT_TRUE(std::filesystem::exists(binaire)) << chemin;
+  EXPECT_TRUE(std::filesystem::equivalent(binaire, ORIBELLE_BENCH_BINAIRE)) << chemin;
+  EXPECT_EQ(std::system((binaire.string() + " --benchmark_list_tests >/dev/null").c_str()), 0);
+}
+#endif
+
+// The sanitizer run checks leaks; what it lets pass names system libraries only, each with its reason.
+TEST(Programme, LeakSuppressionsNameOnlySystemLibrariesEachWithAComment) {
+  std::istringstream f(lire_tout(std::string(ORIBELLE_SOURCE_DIR) + "/tests/lsan.supp"));
+  bool commentaire = false;
+  int regles = 0;
+  for (std::string l; std::getline(f, l);) {
+    if (l.empty()) {
+      commentaire = false;
+    } else if (l[0] == '#') {
+      commentaire = true;
+    } else {
+      ++regles;
+      EXPECT_TRUE(commentaire) << l << ": no comment says why";
+      ASSERT_EQ(l.rfind("leak:lib", 0), 0u) << l;
+      EXPECT_NE(l.find(".so"), std::string::npos) << l << ": a library, never a function of ours";
+    }
+  }
+  EXPECT_GE(regles, 1);
 }
 
 }  // namespace

@@ -38,9 +38,13 @@ TEST_F(Etat, ChangeThenReadGivesBackTheSameValues) {
   auto etat = tarvex::liste({"antique", 4, 2, 6, 0, 2, 3, listes, true, tarvex::liste({"good", "bad"}),
                              tarvex::liste({"facile", "moyen"}), "difficile", 12, 5, records, 3});
   sonde->envoyer({"changer variables", etat});
+  // A records table is made whole as it is read.
+  const std::string entiers = R"({"antique":[0,0],"contemporain":[0,0],"medieval":[0,0],"moderne":[0,0]})";
   EXPECT_EQ(
       json_etat(),
-      R"(["antique",4,2,6,0,2,3,{"difficile":[7],"facile":[3,1],"moyen":[]},true,["good","bad"],["facile","moyen"],"difficile",12,5,{},3] )");
+      R"(["antique",4,2,6,0,2,3,{"difficile":[7],"facile":[3,1],"moyen":[]},true,["good","bad"],["facile","moyen"],"difficile",12,5,)"
+      R"({"blitz":)" +
+          entiers + R"(,"challenge":)" + entiers + "},3] ");
   EXPECT_NE(h.director().liste_questions->at(1), Valeur("nil")) << "drawn lists are never taken for the marker";
 }
 
@@ -75,16 +79,23 @@ TEST_F(Etat, ValuesOutOfRangeTakeTheirDefaultsAndNameTheirField) {
     const char* champ;
   };
   const Cas cas[] = {
-      {1, Valeur("../../etc/passwd"), "bdd"},  {1, Valeur("Antique"), "bdd"},      {2, Valeur(0), "niveau"},
-      {3, Valeur(-1), "couronnes"},           {4, Valeur(8), "trefles"},          {4, Valeur(-2), "trefles"},
-      {5, Valeur(4), "nombre_joker"},         {6, Valeur(6), "nombre_indice"},    {7, Valeur(4), "nombre_fuir"},
-      {7, Valeur(-1), "nombre_fuir"},         {13, Valeur(-5), "score"},          {14, Valeur(-1), "checks"},
+      {1, Valeur("../../etc/passwd"), "bdd"},
+      {1, Valeur("Antique"), "bdd"},
+      {2, Valeur(0), "niveau"},
+      {3, Valeur(-1), "couronnes"},
+      {4, Valeur(8), "trefles"},
+      {4, Valeur(-2), "trefles"},
+      {5, Valeur(4), "nombre_joker"},
+      {6, Valeur(6), "nombre_indice"},
+      {7, Valeur(4), "nombre_fuir"},
+      {7, Valeur(-1), "nombre_fuir"},
+      {13, Valeur(-5), "score"},
+      {14, Valeur(-1), "checks"},
       {16, Valeur(-3), "numero_blitz_question"},
   };
   for (const auto& c : cas) {
-    auto etat = tarvex::liste({"moderne", 3, 2, 6, 2, 4, 2, tarvex::liste({"nil"}), false,
-                               tarvex::liste({"good"}), tarvex::liste({"facile"}), "difficile", 0, 1,
-                               tarvex::dico(), 2});
+    auto etat = tarvex::liste({"moderne", 3, 2, 6, 2, 4, 2, tarvex::liste({"nil"}), false, tarvex::liste({"good"}),
+                               tarvex::liste({"facile"}), "difficile", 0, 1, tarvex::dico(), 2});
     etat->elements[c.position - 1] = c.valeur;
     const int avant = h.lignes_contenant(std::string("ERREUR TARVEX : sauvegarde : ") + c.champ);
     sonde->envoyer({"changer variables", etat});
@@ -101,9 +112,8 @@ TEST_F(Etat, ValuesOutOfRangeTakeTheirDefaultsAndNameTheirField) {
 }
 
 TEST_F(Etat, AnswerListsOfDifferentLengthsAreBothEmptied) {
-  auto etat = tarvex::liste({"moderne", 3, 2, 6, 2, 4, 2, tarvex::liste({"nil"}), false,
-                             tarvex::liste({"good", "bad"}), tarvex::liste({"facile"}), "difficile", 0, 1,
-                             tarvex::dico(), 2});
+  auto etat = tarvex::liste({"moderne", 3, 2, 6, 2, 4, 2, tarvex::liste({"nil"}), false, tarvex::liste({"good", "bad"}),
+                             tarvex::liste({"facile"}), "difficile", 0, 1, tarvex::dico(), 2});
   sonde->envoyer({"changer variables", etat});
   EXPECT_EQ(h.director().recap_reponses->taille(), 0u);
   EXPECT_EQ(h.director().recap_diffic_reponses->taille(), 0u);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -166,6 +169,178 @@ TEST_F(Fichiers, ASaveKilledAtAnyMomentLeavesAWholeState) {
   EXPECT_EQ(suivant.director().bdd, "antique");
   EXPECT_EQ(suivant.director().niveau, j[1].get<int>());
   EXPECT_EQ(suivant.director().score, j[1].get<int>() * 7);
+}
+
+// ---- damaged documents: the game always starts ----
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> commencant_par(const std::string& dossier, const std::string& debut) {
+  std::vector<std::string> r;
+  for (const auto& e : fs::directory_iterator(dossier)) {
+    const auto n = e.path().filename().string();
+    if (n.rfind(debut, 0) == 0) r.push_back(n);
+  }
+  return r;
+}
+
+std::string fixture(const std::string& nom) {
+  std::ifstream f(fs::path(ORIBELLE_FIXTURES_DIR) / "sauvegardes" / nom, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+struct SauvegardeAbimee {
+  const char* nom;
+  std::function<void(const std::string& chemin)> preparer;
+  const char* raison;  // in the line that sets it aside
+};
+
+void ecrire_brut(const std::string& chemin, const std::string& contenu) {
+  std::ofstream(chemin, std::ios::binary) << contenu;
+}
+
+class SauvegardesAbimees : public ::testing::TestWithParam<SauvegardeAbimee> {};
+
+// Each one once crashed, hung or misreported the start; each is set aside with one line and the game offers Jouer.
+TEST_P(SauvegardesAbimees, AreSetAsideWithOneLineAndTheGameStarts) {
+  const auto& c = GetParam();
+  test::Harnais h;
+  c.preparer(h.chemin_document("sauvegarde"));
+  h.demarrer();
+  h.millisecondes(1050);
+  EXPECT_EQ(h.images_de("Graphismes/bouton_jouer.png").size(), 1u);
+  EXPECT_EQ(h.lignes_contenant(std::string("ERREUR TARVEX : sauvegarde illisible (") + c.raison), 1);
+  EXPECT_EQ(commencant_par(h.documents, "sauvegarde.illisible-").size(), 1u) << "kept, not deleted";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(h.chemin_document("sauvegarde"))));
+  // The next save has its place again.
+  test::Sonde s;
+  s.envoyer({"sauvegarder"});
+  EXPECT_TRUE(nlohmann::json::parse(h.lire_document("sauvegarde")).is_array());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SauvegardesAbimees,
+    ::testing::Values(
+        SauvegardeAbimee{"CrochetsImbriques", [](const std::string& c) { ecrire_brut(c, std::string(20000, '[')); },
+                         "imbrication trop profonde"},
+        SauvegardeAbimee{"ObjetsImbriques",
+                         [](const std::string& c) {
+                           std::string objets;
+                           for (int i = 0; i < 20000; ++i) objets += R"({"a":)";
+                           ecrire_brut(c, objets + "0" + std::string(20000, '}'));
+                         },
+                         "imbrication trop profonde"},
+        SauvegardeAbimee{"Dossier", [](const std::string& c) { fs::create_directory(c); },
+                         "pas un fichier ordinaire mais un dossier"},
+        SauvegardeAbimee{"Tube", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); },
+                         "pas un fichier ordinaire mais un tube"},
+        SauvegardeAbimee{"Vide", [](const std::string& c) { ecrire_brut(c, ""); }, "fichier vide"},
+        SauvegardeAbimee{"Blancs", [](const std::string& c) { ecrire_brut(c, " \n\t "); }, "fichier vide"}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+// The bound sits between anything the game writes and what the stack holds; brackets inside texts do not count.
+TEST_F(Fichiers, NestingIsReadUpToItsBoundAndSetAsideBeyond) {
+  const int max = tarvex::Gestionnaire_Json::profondeur_max;
+  struct Cas {
+    std::string texte;
+    bool lu;
+  };
+  const Cas cas[] = {
+      {std::string(max, '[') + std::string(max, ']'), true},
+      {std::string(max + 1, '[') + std::string(max + 1, ']'), false},
+      {R"(["[[[[[[[[)" + std::string(200, '[') + R"(\"{{{", {"a":[1]}])", true},
+  };
+  for (const auto& c : cas) {
+    for (const auto& f : commencant_par(h.documents, "profond.illisible-")) fs::remove(h.chemin_document(f));
+    h.ecrire_document("profond", c.texte);
+    const Valeur v = sonde->demander({"recuperer fichier json", "profond"});
+    EXPECT_EQ(!v.absent(), c.lu) << c.texte.substr(0, 80);
+    EXPECT_EQ(commencant_par(h.documents, "profond.illisible-").size(), c.lu ? 0u : 1u);
+  }
+  EXPECT_EQ(tarvex::Gestionnaire_Json::profondeur(R"([1,{"a":[[2]]}])"), 4);
+}
+
+// Word files that are not regular files read as missing, without blocking, with a line naming the cause.
+TEST_F(Fichiers, WordFilesThatAreNotRegularFilesReadAsMissingAndSaySo) {
+  struct Cas {
+    const char* fichier;
+    std::function<void(const std::string&)> preparer;
+    const char* cause;
+  };
+  const Cas cas[] = {
+      {"mode", [](const std::string& c) { fs::create_directory(c); }, "un dossier"},
+      {"boutonPub1", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); }, "un tube"},
+      {"questions_perim_antique_facile", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); },
+       "un tube"},
+  };
+  for (const auto& c : cas) {
+    c.preparer(h.chemin_document(c.fichier));
+    EXPECT_TRUE(recuperer(c.fichier).empty()) << c.fichier;
+    EXPECT_EQ(h.lignes_contenant(std::string("ERREUR TARVEX : ") + c.fichier +
+                                 " illisible (pas un fichier ordinaire mais " + c.cause + "), lu comme absent"),
+              1)
+        << c.fichier;
+    // Appending must not lose what it cannot read.
+    sonde->envoyer({"ajouter dans fichier", c.fichier, "12"});
+    EXPECT_FALSE(fs::is_regular_file(h.chemin_document(c.fichier))) << c.fichier;
+  }
+}
+
+TEST(FichiersDemarrage, AModeFolderAndAFirstplayPipeLetTheGameStart) {
+  test::Harnais h;
+  fs::create_directory(h.chemin_document("mode"));
+  ASSERT_EQ(::mkfifo(h.chemin_document("firstplay").c_str(), 0644), 0);
+  h.demarrer();
+  h.millisecondes(1050);
+  EXPECT_EQ(h.images_de("Graphismes/bouton_jouer.png").size(), 1u);
+  EXPECT_EQ(h.director().mode, "challenge");
+  EXPECT_GE(h.lignes_contenant("ERREUR TARVEX : mode illisible (pas un fichier ordinaire mais un dossier)"), 1);
+}
+
+// A save read with defaults in place of wrong values is copied aside before the first write over it.
+TEST(FichiersReparation, ARepairedSaveIsCopiedBeforeItsFirstOverwriteAndWrittenBackWhole) {
+  test::Harnais h;
+  const std::string original = fixture("valeurs_de_travers");
+  ASSERT_FALSE(original.empty());
+  h.ecrire_document("sauvegarde", original);
+  h.demarrer();
+  h.millisecondes(1050);
+  EXPECT_EQ(h.director().bdd, "moderne");
+  EXPECT_EQ(h.director().niveau, 1) << "\"trois\" took the default";
+  test::Sonde s;
+  s.envoyer({"sauvegarder"});
+  const auto copies = commencant_par(h.documents, "sauvegarde.reparee-");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(h.lire_document(copies[0]), original) << "byte for byte";
+  EXPECT_EQ(
+      h.lignes_contenant("ERREUR TARVEX : sauvegarde lu avec reparations (valeurs remplacees par defaut a la lecture), "
+                         "original garde sous " +
+                         copies[0]),
+      1);
+  const auto j = nlohmann::json::parse(h.lire_document("sauvegarde"));
+  for (const char* mode : {"blitz", "challenge"}) {
+    for (const char* theme : {"antique", "medieval", "moderne", "contemporain"}) {
+      ASSERT_TRUE(j[14][mode][theme].is_array()) << mode << " " << theme << ": " << j[14].dump();
+      EXPECT_EQ(j[14][mode][theme][0], 0) << mode << " " << theme;
+    }
+  }
+  // Only the first write is preceded by a copy.
+  s.envoyer({"sauvegarder"});
+  EXPECT_EQ(commencant_par(h.documents, "sauvegarde.reparee-").size(), 1u);
+}
+
+TEST(FichiersReparation, AWholeSaveIsWrittenOverWithoutACopy) {
+  for (const char* nom : {"saine", ""}) {
+    test::Harnais h;
+    if (*nom != 0) h.ecrire_document("sauvegarde", fixture(nom));
+    h.demarrer();
+    h.millisecondes(1050);
+    test::Sonde s;
+    s.envoyer({"sauvegarder"});
+    s.envoyer({"sauvegarder"});
+    EXPECT_TRUE(commencant_par(h.documents, "sauvegarde.reparee-").empty()) << nom;
+    EXPECT_EQ(h.lignes_contenant("ERREUR TARVEX : sauvegarde "), 0) << nom;
+  }
 }
 
 }  // namespace

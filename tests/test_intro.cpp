@@ -90,7 +90,11 @@ TEST_P(Intro_PremierDemarrage, IsReportedOnceAndRecordedInFirstplay) {
 INSTANTIATE_TEST_SUITE_P(Plateformes, Intro_PremierDemarrage,
                          ::testing::Values(PremierDemarrage{"Android", "New user Android"},
                                            PremierDemarrage{"iPhone OS", "New user iOs"},
-                                           PremierDemarrage{"Linux", "New user iOs"}));
+                                           PremierDemarrage{"Linux", "New user iOs"}),
+                         [](const auto& i) {
+                           return std::string(i.param.plateforme == std::string("iPhone OS") ? "iPhoneOS"
+                                                                                             : i.param.plateforme);
+                         });
 
 struct FichierMode {
   const char* contenu;  // nullptr: no file
@@ -114,7 +118,15 @@ TEST_P(Intro_Mode, IsTheFirstWordOfTheModeFile) {
 INSTANTIATE_TEST_SUITE_P(Fichiers, Intro_Mode,
                          ::testing::Values(FichierMode{nullptr, "challenge"}, FichierMode{"blitz ", "blitz"},
                                            FichierMode{"challenge ", "challenge"}, FichierMode{"blitz", "blitz"},
-                                           FichierMode{"", "challenge"}, FichierMode{"turbo ", "challenge"}));
+                                           FichierMode{"", "challenge"}, FichierMode{"turbo ", "challenge"}),
+                         [](const auto& i) {
+                           // The file's content, spaces shown: Absent, blitz_, Vide...
+                           if (i.param.contenu == nullptr) return std::string("Absent");
+                           std::string n = i.param.contenu;
+                           if (n.empty()) return std::string("Vide");
+                           for (char& c : n) c = c == ' ' ? '_' : c;
+                           return n;
+                         });
 
 class Intro : public ::testing::Test {
  protected:
@@ -140,9 +152,8 @@ TEST_F(Intro, ReturningFromAGameRunsTheStartSequenceInOrder) {
   EXPECT_EQ(parmi(*sonde,
                   {"recuperer fichier", "stopper son", "charger sauvegarde", "creer ecran intro", "lancer menu home"}),
             (std::vector<std::string>{"stopper son perdu", "stopper son level", "recuperer fichier firstplay",
-                                      "stopper son victoire", "charger sauvegarde",
-                                      "recuperer fichier mode", "recuperer fichier boutonPub1", "creer ecran intro",
-                                      "lancer menu home"}));
+                                      "stopper son victoire", "charger sauvegarde", "recuperer fichier mode",
+                                      "recuperer fichier boutonPub1", "creer ecran intro", "lancer menu home"}));
   EXPECT_EQ(h.director().bdd, "moderne");
   EXPECT_EQ(h.director().niveau, 3);
   EXPECT_NE(vue().decor, ancien_decor) << "the screen is drawn again";
@@ -304,6 +315,36 @@ TEST_F(Intro, TheMailButtonWritesToSupport) {
                                                            "ici en précisant le modèle de votre mobile\n\n"));
 }
 
+// A link the desktop cannot open says so in an alert; a headless run opens nothing and says nothing.
+TEST_F(Intro, ALinkThatCannotBeOpenedSaysSoInAnAlert) {
+  struct Cas {
+    bool fenetre, ouvert;
+    std::size_t alertes, essais;
+  };
+  auto& systeme = h.app().systeme();
+  for (const Cas c : {Cas{true, false, 1, 1}, Cas{true, true, 0, 1}, Cas{false, false, 0, 0}}) {
+    systeme.fenetre = c.fenetre;
+    std::size_t essais = 0;
+    systeme.ouvreur = [&](const std::string&) {
+      ++essais;
+      return c.ouvert;
+    };
+    h.taper(230, tools::bord_bas - 30);
+    EXPECT_EQ(essais, c.essais);
+    ASSERT_EQ(systeme.alertes_ouvertes.size(), c.alertes) << c.fenetre << c.ouvert;
+    if (c.alertes == 1) {
+      EXPECT_EQ(systeme.alertes_ouvertes[0].titre, "Lien impossible a ouvrir");
+      EXPECT_TRUE(h.texte_visible("Aucune application n'a pu ouvrir ce lien."));
+      EXPECT_EQ(h.lignes_contenant("ERREUR TARVEX : ouverture impossible"), 1);
+      h.capture("lien_impossible");
+      h.taper(240, 192, 2);  // its one button closes it
+      EXPECT_TRUE(systeme.alertes_ouvertes.empty());
+    }
+  }
+  systeme.ouvreur = nullptr;
+  systeme.fenetre = false;
+}
+
 struct Fenetre {
   const char* plateforme;
   const char* image_telecharger;
@@ -404,11 +445,11 @@ TEST_P(Intro_FenetrePub, BlocksTheMenusUntilItsArrowIsTouched) {
   EXPECT_EQ(vue_intro(h).bouton_pub->graph->graph->rotation, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plateformes, Intro_FenetrePub,
-                         ::testing::Values(Fenetre{"Android", "Graphismes/bouton telecharger.png", 140,
-                                                   "boutique_autre_edition_android"},
-                                           Fenetre{"iPhone OS", "Graphismes/bouton telecharger ios.png", 190,
-                                                   "boutique_autre_edition_ios"}));
+INSTANTIATE_TEST_SUITE_P(
+    Plateformes, Intro_FenetrePub,
+    ::testing::Values(Fenetre{"Android", "Graphismes/bouton telecharger.png", 140, "boutique_autre_edition_android"},
+                      Fenetre{"iPhone OS", "Graphismes/bouton telecharger ios.png", 190, "boutique_autre_edition_ios"}),
+    [](const auto& i) { return std::string(i.param.plateforme == std::string("Android") ? "Android" : "iOS"); });
 
 }  // namespace
 

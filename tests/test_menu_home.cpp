@@ -42,6 +42,7 @@ tarvex::Valeur premier_slot(const test::Harnais& h) {
 }
 
 struct Libelle {
+  const char* nom;
   const char* sauvegarde;  // nullptr: none
   std::vector<const char*> montres, absents;
 };
@@ -61,15 +62,19 @@ TEST_P(MenuHome_Boutons, FollowTheSavedGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sauvegardes, MenuHome_Boutons,
-    ::testing::Values(Libelle{nullptr,
+    ::testing::Values(Libelle{"SansSauvegarde",
+                              nullptr,
                               {"Graphismes/bouton_jouer.png"},
                               {"Graphismes/bouton_continuer.png", "Graphismes/bouton_relancer.png"}},
-                      Libelle{R"([0,1,0,5,1,1,1,["nil"],false,[],[],"moyen",0,0,null,0] )",
+                      Libelle{"SansPartie",
+                              R"([0,1,0,5,1,1,1,["nil"],false,[],[],"moyen",0,0,null,0] )",
                               {"Graphismes/bouton_jouer.png"},
                               {"Graphismes/bouton_continuer.png", "Graphismes/bouton_relancer.png"}},
-                      Libelle{sauvegarde_moderne,
+                      Libelle{"PartieEnCours",
+                              sauvegarde_moderne,
                               {"Graphismes/bouton_continuer.png", "Graphismes/bouton_relancer.png"},
-                              {"Graphismes/bouton_jouer.png"}}));
+                              {"Graphismes/bouton_jouer.png"}}),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 class MenuHome : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Moteur/polices.hpp"
 #include "compilateur.hpp"
 #include "ges_text.hpp"
 
@@ -33,6 +34,8 @@ class Questions : public ::testing::Test {
  protected:
   // Other tests start and stop the engine, which closes the fonts.
   void SetUp() override { ASSERT_EQ(compilateur::preparer_polices(ORIBELLE_RES_DIR), std::vector<std::string>{}); }
+  // Without an engine to close them, the fonts opened for measuring would outlive the test.
+  void TearDown() override { moteur::Polices::instance().fermer(); }
 };
 
 TEST_F(Questions, EachBrokenRuleIsReportedWithFileQuestionAndRule) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "brisquet_affichage.hpp"
 #include "brisquet_bouton.hpp"
@@ -192,8 +193,11 @@ TEST_P(ReparationRecords, MissingOrBrokenEntriesBecome00AndTheLogSaysSoOnce) {
     }
   }
   EXPECT_EQ(visibles("Vous êtes Niveau"), 4u);
+  // Only whole numbers in range are ever shown.
+  for (const char* faux : {"-", ".", "e+", "9/8"}) EXPECT_EQ(visibles(faux), 0u) << faux;
   sonde->envoyer({"changer mode"});
   EXPECT_EQ(visibles("/8"), 4u);
+  for (const char* faux : {"-", ".", "e+", "9/8"}) EXPECT_EQ(visibles(faux), 0u) << faux;
   // Mended once: opening the menu again finds the table whole.
   sonde->envoyer({"lancer menu themes"});
   EXPECT_EQ(h.lignes_contenant(ligne_reparation), 1);
@@ -215,6 +219,22 @@ INSTANTIATE_TEST_SUITE_P(
         Degat{"ModeQuiNestPasUnObjet",
               R"({"blitz":[3,3],"challenge":{"antique":[3],"medieval":[3],"moderne":[3],"contemporain":[3]}})",
               {{"blitz", "antique"}, {"blitz", "medieval"}, {"blitz", "moderne"}, {"blitz", "contemporain"}}},
+        Degat{"ChallengeNegatif",
+              remplacer(table_de_3, R"("challenge":{"antique":[3])", R"("challenge":{"antique":[-5])"),
+              {{"challenge", "antique"}}},
+        Degat{"ChallengeFractionnaire",
+              remplacer(table_de_3, R"("challenge":{"antique":[3],"medieval":[3],"moderne":[3])",
+                        R"("challenge":{"antique":[3],"medieval":[3],"moderne":[2.5])"),
+              {{"challenge", "moderne"}}},
+        Degat{"ChallengeImmense",
+              remplacer(table_de_3, R"("contemporain":[3]}})", R"("contemporain":[1e+300]}})"),
+              {{"challenge", "contemporain"}}},
+        Degat{
+            "BlitzAuDelaDe8", remplacer(table_de_3, R"({"antique":[3])", R"({"antique":[9])"), {{"blitz", "antique"}}},
+        Degat{"BlitzNegatifEtChallengeFractionnaire",
+              remplacer(remplacer(table_de_3, R"("medieval":[3])", R"("medieval":[-1])"), R"("medieval":[3])",
+                        R"("medieval":[0.5,0])"),
+              {{"blitz", "medieval"}, {"challenge", "medieval"}}},
         Degat{"ModeManquant",
               R"({"blitz":{"antique":[3],"medieval":[3],"moderne":[3],"contemporain":[3]}})",
               {{"challenge", "antique"},
@@ -222,5 +242,21 @@ INSTANTIATE_TEST_SUITE_P(
                {"challenge", "moderne"},
                {"challenge", "contemporain"}}}),
     [](const auto& i) { return std::string(i.param.nom); });
+
+// Mended as the save is read, before any menu: the next save writes the table back whole.
+TEST_F(Records, ASavedTableIsMendedWhenReadAndWrittenBackWhole) {
+  demarrer(sauvegarde_avec(R"({"challenge":{"moderne":"haut","antique":[4]},"blitz":{"medieval":[12]}})"));
+  EXPECT_EQ(h.lignes_contenant(ligne_reparation), 1);
+  EXPECT_EQ(premier("challenge", "antique"), Valeur(4));
+  EXPECT_EQ(premier("challenge", "moderne"), Valeur(0));
+  EXPECT_EQ(premier("blitz", "medieval"), Valeur(0));
+  sonde->envoyer({"sauvegarder"});
+  const auto j = nlohmann::json::parse(h.lire_document("sauvegarde"));
+  for (const char* mode : {"blitz", "challenge"}) {
+    for (const char* theme : {"antique", "medieval", "moderne", "contemporain"})
+      EXPECT_TRUE(j[14][mode][theme].is_array()) << mode << " " << theme << " " << j[14].dump();
+  }
+  EXPECT_EQ(j[14]["challenge"]["antique"][0], 4);
+}
 
 }  // namespace

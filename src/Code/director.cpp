@@ -242,8 +242,9 @@ void Director::changer_variables(const ListeRef& valeurs) {
   recap_diffic_reponses = liste_de_textes(11, at(11));
   // Verdicts and difficulties go in pairs: lists that disagree cannot be read together.
   if (recap_reponses->taille() != recap_diffic_reponses->taille()) {
-    moteur::journal("ERREUR TARVEX : sauvegarde : recap_reponses et recap_diffic_reponses de longueurs differentes, "
-                    "valeur par defaut");
+    moteur::journal(
+        "ERREUR TARVEX : sauvegarde : recap_reponses et recap_diffic_reponses de longueurs differentes, "
+        "valeur par defaut");
     recap_reponses = tarvex::liste();
     recap_diffic_reponses = tarvex::liste();
   }
@@ -259,6 +260,8 @@ void Director::changer_variables(const ListeRef& valeurs) {
   const Valeur& v15 = at(15);
   if (v15.est_dico()) {
     records = v15.dico();
+    // Mended as it is read, so that what is saved back is whole.
+    Manager_Records_Intro::reparer_records(*records);
   } else {
     if (!v15.absent()) signaler(15, v15);
     records = nullptr;

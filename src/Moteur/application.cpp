@@ -33,11 +33,25 @@ std::string dossier_par_defaut_documents() {
 }
 }  // namespace
 
+namespace {
+// Digits only, without sign or leading zero: 1 to 5 of them.
+bool lire_dimension(const std::string& texte, int& n) {
+  if (texte.empty() || texte.size() > 5 || texte[0] == '0') return false;
+  for (const char c : texte) {
+    if (c < '0' || c > '9') return false;
+  }
+  n = std::stoi(texte);
+  return true;
+}
+}  // namespace
+
 Options Options::lire(int argc, const char* const* argv) {
   Options o;
-  auto valeur = [&](int& i, const std::string& nom) -> std::string {
-    if (i + 1 >= argc) {
-      o.erreur = "l'option " + nom + " attend une valeur";
+  // Each refusal names the option and what it accepts.
+  auto valeur = [&](int& i, const std::string& nom, const char* attendu) -> std::string {
+    if (i + 1 >= argc || argv[i + 1][0] == 0) {
+      o.erreur = nom + " attend " + attendu;
+      if (i + 1 < argc) ++i;
       return "";
     }
     return argv[++i];
@@ -49,33 +63,45 @@ Options Options::lire(int argc, const char* const* argv) {
     } else if (a == "--headless") {
       o.sans_fenetre = true;
     } else if (a == "--frames") {
-      const std::string v = valeur(i, a);
-      char* fin = nullptr;
-      o.images = std::strtol(v.c_str(), &fin, 10);
-      if (v.empty() || *fin != 0 || o.images < 0) o.erreur = "--frames attend un nombre d'images";
+      static constexpr const char* attendu = "un nombre d'images de 0 a 100000000";
+      const std::string v = valeur(i, a, attendu);
+      if (!o.erreur.empty()) break;
+      const bool chiffres = v.size() <= 9 && v.find_first_not_of("0123456789") == std::string::npos;
+      if (!chiffres || std::stol(v) > 100000000) {
+        o.erreur = a + " attend " + attendu;
+      } else {
+        o.images = std::stol(v);
+      }
     } else if (a == "--screenshot") {
-      o.capture = valeur(i, a);
+      o.capture = valeur(i, a, "un nom de fichier PNG");
     } else if (a == "--window") {
-      const std::string v = valeur(i, a);
+      static constexpr const char* attendu = "une taille LARGEURxHAUTEUR de 48x32 a 10000x10000, par exemple 960x640";
+      const std::string v = valeur(i, a, attendu);
+      if (!o.erreur.empty()) break;
+      const auto x = v.find('x');
       int w = 0, h = 0;
-      if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 48 || h < 32 || w > 10000 || h > 10000) {
-        o.erreur = "--window attend une taille LARGEURxHAUTEUR, par exemple 960x640";
+      if (x == std::string::npos || !lire_dimension(v.substr(0, x), w) || !lire_dimension(v.substr(x + 1), h) ||
+          w < 48 || h < 32 || w > 10000 || h > 10000) {
+        o.erreur = a + " attend " + attendu;
       } else {
         o.largeur = w;
         o.hauteur = h;
       }
     } else if (a == "--resources") {
-      o.ressources = valeur(i, a);
+      o.ressources = valeur(i, a, "un dossier");
     } else if (a == "--documents") {
-      o.documents = valeur(i, a);
+      o.documents = valeur(i, a, "un dossier");
     } else if (a == "--platform") {
-      o.plateforme = valeur(i, a);
+      static constexpr const char* attendu = "\"Android\" ou \"iPhone OS\"";
+      o.plateforme = valeur(i, a, attendu);
+      if (o.erreur.empty() && o.plateforme != "Android" && o.plateforme != "iPhone OS")
+        o.erreur = a + " attend " + attendu;
     } else if (a == "--model") {
-      o.modele = valeur(i, a);
+      o.modele = valeur(i, a, "un nom de modele");
     } else if (a == "--push-token") {
-      o.jeton_push = valeur(i, a);
+      o.jeton_push = valeur(i, a, "un jeton");
     } else if (a == "--notification") {
-      o.notification = valeur(i, a);
+      o.notification = valeur(i, a, "un texte");
     } else {
       o.erreur = "option inconnue : " + a;
     }
@@ -138,17 +164,17 @@ bool Application::demarrer() {
                            std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (!affichage || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       sans_ecran_ = true;
-      journal("Oribelle : aucun ecran disponible (" + std::string(affichage ? SDL_GetError() : "DISPLAY vide") +
-              ") ; lancez le jeu sous Xvfb : xvfb-run -s \"-screen 0 1280x800x24\" make run, ou sans fenetre : "
-              "./build/default/oribelle --headless --frames 600 --screenshot ecran.png");
+      journal_erreur("Oribelle : aucun ecran disponible (" + std::string(affichage ? SDL_GetError() : "DISPLAY vide") +
+                     ") ; lancez le jeu sous Xvfb : xvfb-run -s \"-screen 0 1280x800x24\" make run, ou sans fenetre : "
+                     "./build/default/oribelle --headless --frames 600 --screenshot ecran.png");
       return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     fenetre_ = SDL_CreateWindow("Oribelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.largeur,
                                 options_.hauteur, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (fenetre_ == nullptr) {
-      journal(std::string("Oribelle : fenetre impossible a ouvrir : ") + SDL_GetError() +
-              " ; essayez : xvfb-run make run");
+      journal_erreur(std::string("Oribelle : fenetre impossible a ouvrir : ") + SDL_GetError() +
+                     " ; essayez : xvfb-run make run");
       return false;
     }
     // No vsync: the loop paces itself at 60 frames per second, so a 50 Hz display does not slow the game.

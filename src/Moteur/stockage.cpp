@@ -1,13 +1,12 @@
 #include "Moteur/stockage.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Moteur/journal.hpp"
 
@@ -21,12 +20,54 @@ void Stockage::configurer(std::string ressources, std::string documents) {
   if (ec) journal("ERREUR TARVEX : dossier des documents impossible a creer : " + documents_);
 }
 
-std::optional<std::string> Stockage::lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return std::nullopt;
-  std::ostringstream contenu;
-  contenu << f.rdbuf();
-  return contenu.str();
+namespace {
+std::string genre_fichier(mode_t mode) {
+  if (S_ISDIR(mode)) return "un dossier";
+  if (S_ISFIFO(mode)) return "un tube";
+  if (S_ISSOCK(mode)) return "une socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "un peripherique";
+  return "un fichier special";
+}
+}  // namespace
+
+std::optional<std::string> Stockage::lire(const std::string& chemin, std::string* erreur) {
+  if (erreur != nullptr) erreur->clear();
+  auto echec = [&](const std::string& raison) -> std::optional<std::string> {
+    if (erreur != nullptr) *erreur = raison;
+    return std::nullopt;
+  };
+  // O_NONBLOCK: opening a pipe with no writer must not hang the game.
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    return echec(std::strerror(errno));
+  }
+  struct stat etat {};
+  if (::fstat(fd, &etat) != 0) {
+    const std::string raison = std::strerror(errno);
+    ::close(fd);
+    return echec(raison);
+  }
+  if (!S_ISREG(etat.st_mode)) {
+    ::close(fd);
+    return echec("pas un fichier ordinaire mais " + genre_fichier(etat.st_mode));
+  }
+  std::string contenu;
+  contenu.reserve(static_cast<std::size_t>(etat.st_size));
+  char tampon[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, tampon, sizeof tampon);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string raison = std::strerror(errno);
+      ::close(fd);
+      return echec(raison);
+    }
+    if (n == 0) break;
+    contenu.append(tampon, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return contenu;
 }
 
 namespace {
@@ -69,7 +110,13 @@ bool Stockage::ecrire(const std::string& chemin, const std::string& contenu) {
 }
 
 bool Stockage::ajouter(const std::string& chemin, const std::string& contenu) {
-  const auto ancien = lire(chemin);
+  std::string erreur;
+  const auto ancien = lire(chemin, &erreur);
+  if (!erreur.empty()) {
+    // Writing over what cannot be read would lose it.
+    journal("ERREUR TARVEX : ajout impossible : " + chemin + " : " + erreur);
+    return false;
+  }
   return ecrire(chemin, ancien.value_or("") + contenu);
 }
 

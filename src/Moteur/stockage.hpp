@@ -13,7 +13,9 @@ class Stockage {
   [[nodiscard]] std::string chemin_ressource(const std::string& nom) const { return ressources_ + "/" + nom; }
   [[nodiscard]] std::string chemin_document(const std::string& nom) const { return documents_ + "/" + nom; }
 
-  [[nodiscard]] static std::optional<std::string> lire(const std::string& chemin);
+  // Reads only a regular file, never blocking: a missing file gives nothing and leaves `erreur` empty; a folder,
+  // pipe, device or unreadable file gives nothing and says why in `erreur`.
+  [[nodiscard]] static std::optional<std::string> lire(const std::string& chemin, std::string* erreur = nullptr);
   // Replaces the file through a temporary file in the same folder, flushed and renamed,
   // so that a crash leaves either the old or the new content, never a mix.
   static bool ecrire(const std::string& chemin, const std::string& contenu);

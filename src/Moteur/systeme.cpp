@@ -48,8 +48,17 @@ bool Systeme::repondre_alerte(std::size_t index, int bouton) {
 void Systeme::ouvrir_adresse(const std::string& adresse) {
   adresses_ouvertes.push_back(adresse);
   journal("TARVEX : ouverture de " + adresse);
-  if (fenetre && SDL_OpenURL(adresse.c_str()) != 0)
-    journal(std::string("ERREUR TARVEX : ouverture impossible : ") + SDL_GetError());
+  if (!fenetre) return;
+  std::string erreur;
+  if (ouvreur) {
+    if (!ouvreur(adresse)) erreur = "refusee";
+  } else if (SDL_OpenURL(adresse.c_str()) != 0) {
+    erreur = SDL_GetError();
+  }
+  if (erreur.empty()) return;
+  journal("ERREUR TARVEX : ouverture impossible (navigateur et xdg-utils installes ?) : " + erreur);
+  // Without a browser opener (xdg-utils) nothing would happen at all: the player is told.
+  alerte({"Lien impossible a ouvrir", "Aucune application n'a pu ouvrir ce lien.", {"OK"}, {}});
 }
 
 }  // namespace moteur

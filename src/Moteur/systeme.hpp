@@ -25,7 +25,10 @@ class Systeme {
   std::function<void(const Alerte&, std::size_t index)> afficheur;
   std::function<void()> masqueur;
   void alerte(Alerte a);
+  // Hands the address to the desktop's opener (xdg-open); a failure is said in an alert. Headless: opens nothing.
   void ouvrir_adresse(const std::string& adresse);
+  // Replaces the desktop's opener (tests); answers whether the address was opened.
+  std::function<bool(const std::string&)> ouvreur;
   // What was asked of the system, for tests and headless runs.
   std::vector<Alerte> alertes_ouvertes;
   std::vector<std::string> adresses_ouvertes;

@@ -67,8 +67,8 @@ TEST_P(DebutPartie, AnEraPickedInTheMenuAsksItsFirstQuestionAndSavesTheGame) {
 INSTANTIATE_TEST_SUITE_P(ModesEtEpoques, DebutPartie,
                          ::testing::Values(Depart{"antique", "challenge", "facile"},
                                            Depart{"contemporain", "challenge", "facile"},
-                                           Depart{"medieval", "blitz", "facile"},
-                                           Depart{"moderne", "blitz", "facile"}));
+                                           Depart{"medieval", "blitz", "facile"}, Depart{"moderne", "blitz", "facile"}),
+                         [](const auto& i) { return std::string(i.param.mode) + "_" + i.param.theme; });
 
 // A game left for the menus, the application ended and started again: it goes on where it stood.
 TEST(ContinuerPartie, ASavedGameResumesWithItsListsCountersAndQuestion) {

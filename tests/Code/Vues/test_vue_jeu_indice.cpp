@@ -114,6 +114,7 @@ TEST_P(EcransIndice, TheFrameHoldsALongHint) {
   h.capture("aides-indice-" + std::to_string(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, EcransIndice, ::testing::Values(960, 1138, 1387));
+INSTANTIATE_TEST_SUITE_P(Formats, EcransIndice, ::testing::Values(960, 1138, 1387),
+                         [](const auto& i) { return "Largeur" + std::to_string(i.param); });
 
 }  // namespace

@@ -216,6 +216,7 @@ TEST_P(EcransJoker, TheButtonsStayOnScreenAndTheFrameHoldsItsAnswer) {
   h.capture("aides-joker-" + std::to_string(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, EcransJoker, ::testing::Values(960, 1138, 1387));
+INSTANTIATE_TEST_SUITE_P(Formats, EcransJoker, ::testing::Values(960, 1138, 1387),
+                         [](const auto& i) { return "Largeur" + std::to_string(i.param); });
 
 }  // namespace

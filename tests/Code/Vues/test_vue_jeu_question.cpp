@@ -241,7 +241,8 @@ TEST_P(CouleurQuestion, TheFrameAndTheWordTakeTheDifficultysColour) {
 
 INSTANTIATE_TEST_SUITE_P(Difficultes, CouleurQuestion,
                          ::testing::Values(Couleur{"facile", 0, 255, 0}, Couleur{"moyen", 245, 230, 100},
-                                           Couleur{"difficile", 255, 0, 0}, Couleur{"autre", 255, 0, 0}));
+                                           Couleur{"difficile", 255, 0, 0}, Couleur{"autre", 255, 0, 0}),
+                         [](const auto& i) { return std::string(i.param.diffic); });
 
 TEST(VueQuestionIpad, TheGridStandsFurtherLeftOnAnIpad) {
   test::PartieSonde p({.modele = "iPad"});

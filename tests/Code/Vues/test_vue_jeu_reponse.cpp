@@ -153,7 +153,8 @@ TEST_P(VueReponseBlitz, EveryBlitzAnswerWaitsForItsCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, VueReponseBlitz,
-                         ::testing::Values(Blitz{"Verdun", "bonne"}, Blitz{"Ypres", "mauvaise"}));
+                         ::testing::Values(Blitz{"Verdun", "bonne"}, Blitz{"Ypres", "mauvaise"}),
+                         [](const auto& i) { return std::string(i.param.verdict); });
 
 struct SansMarque {
   const char* mode;
@@ -182,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SansMarque{"challenge",
                                  {"afficher last couronne", "rafraichir score", "clic quitter reponse",
                                   "bulle visible"}},
-                      SansMarque{"blitz", {"afficher last check", "clic quitter reponse", "bulle visible"}}));
+                      SansMarque{"blitz", {"afficher last check", "clic quitter reponse", "bulle visible"}}),
+    [](const auto& i) { return std::string(i.param.mode); });
 
 TEST_F(VueReponse, TheExplanationIsOneParagraphWithoutBreaksOrPlus) {
   p.h.director().mode = "challenge";

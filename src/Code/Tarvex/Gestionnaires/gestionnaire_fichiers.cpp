@@ -1,6 +1,9 @@
 #include "gestionnaire_fichiers.hpp"
 
+#include <filesystem>
+
 #include "Moteur/application.hpp"
+#include "Moteur/journal.hpp"
 #include "tools.hpp"
 
 namespace tarvex {
@@ -18,7 +21,14 @@ std::string Gestionnaire_Fichiers::mots(const Valeur& v) {
 }
 
 ListeRef Gestionnaire_Fichiers::lire_mots(const std::string& chemin) {
-  const auto contenu = moteur::Stockage::lire(chemin);
+  std::string erreur;
+  const auto contenu = moteur::Stockage::lire(chemin, &erreur);
+  if (!erreur.empty()) {
+    // Read as a missing file; the next write replaces it.
+    moteur::journal("ERREUR TARVEX : " + std::filesystem::path(chemin).filename().string() + " illisible (" + erreur +
+                    "), lu comme absent");
+    return liste();
+  }
   if (!contenu) return liste();
   return tools::strings_en_table(*contenu, ' ');
 }

@@ -1,5 +1,6 @@
 #include "gestionnaire_json.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -67,12 +68,22 @@ std::string Gestionnaire_Json::texte(const Valeur& v) {
   return encoder(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + " ";
 }
 
+namespace {
+// A free name beside the file: chemin.suffixe-<seconds>[-n].
+std::string nom_libre(const std::string& chemin, const std::string& suffixe) {
+  const std::string base = chemin + "." + suffixe + "-" + std::to_string(std::time(nullptr));
+  std::string nom = base;
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(nom, ec)); ++n)
+    nom = base + "-" + std::to_string(n);
+  return nom;
+}
+}  // namespace
+
 void Gestionnaire_Json::mettre_de_cote(const std::string& fichier, const std::string& raison) {
   auto& stockage = moteur::Application::instance().stockage();
   const std::string chemin = stockage.chemin_document(fichier);
-  std::string cote = chemin + ".illisible-" + std::to_string(std::time(nullptr));
-  for (int n = 1; std::filesystem::exists(cote); ++n)
-    cote = chemin + ".illisible-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
+  const std::string cote = nom_libre(chemin, "illisible");
   std::error_code ec;
   std::filesystem::rename(chemin, cote, ec);
   if (ec) {
@@ -84,13 +95,68 @@ void Gestionnaire_Json::mettre_de_cote(const std::string& fichier, const std::st
                   std::filesystem::path(cote).filename().string());
 }
 
+void Gestionnaire_Json::copier_de_cote(const std::string& fichier, const std::string& raison) {
+  auto& stockage = moteur::Application::instance().stockage();
+  const std::string chemin = stockage.chemin_document(fichier);
+  const std::string cote = nom_libre(chemin, "reparee");
+  std::string erreur;
+  const auto contenu = moteur::Stockage::lire(chemin, &erreur);
+  if (!contenu) {
+    if (!erreur.empty())
+      moteur::journal("ERREUR TARVEX : " + fichier + " lu avec reparations (" + raison +
+                      ") et impossible a copier : " + erreur);
+    return;
+  }
+  if (!moteur::Stockage::ecrire(cote, *contenu)) return;  // the failure has its own line
+  moteur::journal("ERREUR TARVEX : " + fichier + " lu avec reparations (" + raison + "), original garde sous " +
+                  std::filesystem::path(cote).filename().string());
+}
+
+int Gestionnaire_Json::profondeur(const std::string& json) {
+  int niveau = 0, plus_profond = 0;
+  bool dans_texte = false, echappe = false;
+  for (const char c : json) {
+    if (dans_texte) {
+      if (echappe) {
+        echappe = false;
+      } else if (c == '\\') {
+        echappe = true;
+      } else if (c == '"') {
+        dans_texte = false;
+      }
+    } else if (c == '"') {
+      dans_texte = true;
+    } else if (c == '[' || c == '{') {
+      plus_profond = std::max(plus_profond, ++niveau);
+    } else if (c == ']' || c == '}') {
+      --niveau;
+    }
+  }
+  return plus_profond;
+}
+
 Valeur Gestionnaire_Json::lire(const std::string& fichier) {
-  const auto contenu = moteur::Stockage::lire(moteur::Application::instance().stockage().chemin_document(fichier));
+  std::string erreur;
+  const auto contenu =
+      moteur::Stockage::lire(moteur::Application::instance().stockage().chemin_document(fichier), &erreur);
+  if (!erreur.empty()) {
+    mettre_de_cote(fichier, erreur);
+    return {};
+  }
   if (!contenu) return {};
+  if (contenu->find_first_not_of(" \t\r\n") == std::string::npos) {
+    mettre_de_cote(fichier, "fichier vide");
+    return {};
+  }
+  // The decoding recurses once per level: a deeper file would exhaust the stack before it could be set aside.
+  if (const int p = profondeur(*contenu); p > profondeur_max) {
+    mettre_de_cote(fichier, "imbrication trop profonde : plus de " + std::to_string(profondeur_max) + " niveaux");
+    return {};
+  }
   try {
     return decoder(nlohmann::json::parse(*contenu));
   } catch (const nlohmann::json::exception& e) {
-    mettre_de_cote(fichier, contenu->empty() ? "fichier vide" : e.what());
+    mettre_de_cote(fichier, e.what());
     return {};
   }
 }

@@ -19,6 +19,12 @@ class Gestionnaire_Json : public Gestionnaire {
   // Absent when the file is missing; a file that does not decode is set aside, never overwritten.
   static Valeur lire(const std::string& fichier);
   static void mettre_de_cote(const std::string& fichier, const std::string& raison);
+  // Keeps a copy of a file that was read with repairs, before it is written over.
+  static void copier_de_cote(const std::string& fichier, const std::string& raison);
+  // Deeper than anything the game writes (4 levels), far shallower than what the recursive decoding can hold.
+  static constexpr int profondeur_max = 64;
+  // The deepest nesting of arrays and objects in a JSON text, strings skipped.
+  static int profondeur(const std::string& json);
 };
 
 }  // namespace tarvex

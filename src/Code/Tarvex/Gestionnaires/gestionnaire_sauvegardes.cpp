@@ -13,7 +13,23 @@ void Gestionnaire_Sauvegardes::sauvegarder() {
     erreur_sans_reponse("recuperer variables", type);  // never write an empty state over a good save
     return;
   }
+  if (copie_due_) {
+    copie_due_ = false;
+    Gestionnaire_Json::copier_de_cote("sauvegarde", "valeurs remplacees par defaut a la lecture");
+  }
   envoyer({"ecrire fichier json", "sauvegarde", variables});
+}
+
+void Gestionnaire_Sauvegardes::charger() {
+  auto l = lire();
+  if (!l) {
+    moteur::journal("TARVEX : sauvegarde vide");
+    return;
+  }
+  envoyer({"changer variables", l});
+  // The director replaces what it cannot take by defaults: what it holds now differs from the file.
+  const Valeur lues = demander({"recuperer variables"});
+  if (lues.est_liste()) copie_due_ = Gestionnaire_Json::encoder(lues) != Gestionnaire_Json::encoder(l);
 }
 
 ListeRef Gestionnaire_Sauvegardes::lire() {
@@ -31,11 +47,7 @@ void Gestionnaire_Sauvegardes::recepteur(const std::string& nom, const Paquet& p
   if (nom == "sauvegarder") {
     sauvegarder();
   } else if (nom == "charger sauvegarde") {
-    if (auto l = lire()) {
-      envoyer({"changer variables", l});
-    } else {
-      moteur::journal("TARVEX : sauvegarde vide");
-    }
+    charger();
   } else if (nom == "reinitialiser sauvegarde") {
     envoyer({"reinitialiser variables"});
     sauvegarder();

@@ -12,6 +12,9 @@ class Gestionnaire_Sauvegardes : public Gestionnaire {
  private:
   void sauvegarder();
   ListeRef lire();
+  void charger();
+  // The save on disk was read with repairs: it is copied aside before it is first written over.
+  bool copie_due_ = false;
 };
 
 }  // namespace tarvex
