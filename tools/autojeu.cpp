@@ -109,7 +109,11 @@ int main(int argc, char** argv) {
                 p.mode.c_str(), p.resultat, p.questions);
     std::fflush(stdout);
   });
-  std::printf("%d redemarrages, %ld questions\n", joueur.redemarrages(), joueur.questions_vues());
+  const auto& g = joueur.gestes();
+  auto n = [&](const char* s) { return g.count(s) != 0 ? g.at(s) : 0; };
+  std::printf("%ld questions, %d jokers, %d indices, %d fuites, %d retours aux menus, %d redemarrages\n",
+              joueur.questions_vues(), n("lancer joker"), n("lancer indice"), n("fuir question"), n("retour menu"),
+              joueur.redemarrages());
   std::printf("%d parties, %d fautes\n", joueur.parties_jouees(), faute.empty() ? 0 : 1);
   if (!faute.empty()) std::fprintf(stderr, "oribelle_autojeu : FAUTE : %s (graine %llu)\n", faute.c_str(),
                                    static_cast<unsigned long long>(graine));

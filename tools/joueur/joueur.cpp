@@ -3,8 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -16,6 +14,7 @@
 #include "manager_jeu_moteur.hpp"
 #include "manager_jeu_questions.hpp"
 #include "regisseur_director.hpp"
+#include "tools.hpp"
 
 namespace autojeu {
 
@@ -57,7 +56,16 @@ void Joueur::demarrer() {
   o.plateforme = "Linux";
   app_ = std::make_unique<moteur::Application>(o);
   app_->demarrer();
+  {
+    std::ifstream f(r_.documents + "/sauvegarde", std::ios::binary);
+    std::stringstream s;
+    if (f) s << f.rdbuf();
+    sauvegarde_au_demarrage_ = f ? std::optional<std::string>(s.str()) : std::nullopt;
+  }
   jeu_ = oribelle::demarrer(*app_);
+  // The game's own draws (question order, rewards) follow the seed too, so a run can be replayed.
+  tools::charger(app_->ecran().origine_x(), app_->ecran().origine_y(), app_->systeme().modele,
+                 static_cast<unsigned>(r_.graine * 1000003u + static_cast<unsigned>(redemarrages_)));
   vu_depuis_.clear();
 }
 
@@ -118,6 +126,7 @@ void Joueur::taper(const Bouton& b) {
   avancer(moteur::Application::duree_image_ms);
   vu_depuis_.erase(b.cle);
   sans_action_ms_ = 0;
+  ++gestes_[b.signal];
 }
 
 void Joueur::noter_question() {
@@ -143,6 +152,7 @@ std::string Joueur::verifier_sauvegarde() const {
   if (!f) return {};  // nothing saved yet
   std::stringstream s;
   s << f.rdbuf();
+  if (sauvegarde_au_demarrage_ && s.str() == *sauvegarde_au_demarrage_) return {};  // not written by this run: the loading judges it
   const auto j = nlohmann::json::parse(s.str(), nullptr, false);
   if (!j.is_array() || j.size() != 16) return "sauvegarde illisible ou incomplete";
   const bool en_cours = j[0].is_string();
@@ -274,6 +284,7 @@ bool Joueur::pas() {
     if (chance(r_.part_quitter)) {
       quitter();
       ++redemarrages_;
+      ++gestes_["quitter"];
       demarrer();
       return true;
     }

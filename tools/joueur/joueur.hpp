@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -53,11 +54,17 @@ class Joueur {
   // The exit event, as when the player closes the application, then everything torn down.
   void quitter();
 
+  // The invariants a player relies on, checked now: the first one broken, else empty.
+  std::string verifier();
+  oribelle::Jeu* jeu() { return jeu_.get(); }
+
   [[nodiscard]] const std::string& faute() const { return faute_; }
   [[nodiscard]] int parties_jouees() const { return parties_; }
   [[nodiscard]] int redemarrages() const { return redemarrages_; }
   [[nodiscard]] long questions_vues() const { return questions_total_; }
   [[nodiscard]] std::vector<Resultat> resultats() const { return resultats_; }
+  // Taps per signal of the button tapped, and "quitter" for each quit mid-game.
+  [[nodiscard]] const std::map<std::string, int>& gestes() const { return gestes_; }
   moteur::Application* application() { return app_.get(); }
 
  private:
@@ -74,7 +81,6 @@ class Joueur {
   [[nodiscard]] bool chance(double p);
   [[nodiscard]] const Bouton* choisir(const std::vector<Bouton>& tous, const std::string& signal,
                                       const std::string& parametre = {}) const;
-  std::string verifier();
   std::string verifier_sauvegarde() const;
   void noter_question();
   void fin_partie();
@@ -83,12 +89,14 @@ class Joueur {
   std::mt19937_64 alea_;
   std::unique_ptr<moteur::Application> app_;
   std::unique_ptr<oribelle::Jeu> jeu_;
-  std::map<const void*, double> vu_depuis_;  // button to the time it was first seen
+  std::map<const void*, double> vu_depuis_;
+  std::optional<std::string> sauvegarde_au_demarrage_;  // as found at the start, before the game wrote it  // button to the time it was first seen
 
   std::string faute_;
   int parties_ = 0, redemarrages_ = 0;
   long questions_total_ = 0;
   std::vector<Resultat> resultats_;
+  std::map<std::string, int> gestes_;
   std::map<std::string, int> records_;  // mode/theme to the best seen
 
   // The game under way.
