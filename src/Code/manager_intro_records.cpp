@@ -1,5 +1,7 @@
 #include "manager_intro_records.hpp"
 
+#include <cmath>
+
 #include "Moteur/journal.hpp"
 
 void Manager_Records_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
@@ -7,9 +9,16 @@ void Manager_Records_Intro::recepteur(const std::string& nom, const tarvex::Paqu
 }
 
 namespace {
-// An entry is a list whose first element, when there is one, is a number.
-bool entree_valide(const tarvex::Valeur& e) {
-  return e.est_liste() && (e.liste()->at(1).absent() || e.liste()->at(1).est_nombre());
+// An entry is a list whose first element, when there is one, is a result the game can reach: a whole number from
+// 0, at most the eight questions in blitz. A negative, huge or fractional best would never be beaten or shown right.
+bool entree_valide(const tarvex::Valeur& e, const std::string& mode) {
+  if (!e.est_liste()) return false;
+  const tarvex::Valeur& premier = e.liste()->at(1);
+  if (premier.absent()) return true;
+  if (!premier.est_nombre()) return false;
+  const double n = premier.nombre();
+  const double plafond = mode == "blitz" ? Director::nombre_questions_blitz : 1e6;
+  return std::isfinite(n) && n == std::floor(n) && n >= 0 && n <= plafond;
 }
 }  // namespace
 
@@ -25,7 +34,7 @@ void Manager_Records_Intro::initialiser_records() {
       table->set(mode, par_theme);
     }
     for (const char* theme : themes) {
-      if (entree_valide(par_theme->get(theme))) continue;
+      if (entree_valide(par_theme->get(theme), mode)) continue;
       par_theme->set(theme, tarvex::liste({0, 0}));
       completees += std::string(completees.empty() ? "" : ", ") + mode + " " + theme;
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -134,6 +135,7 @@ void Joueur::noter_question() {
   const std::pair<std::string, int> cle{q.diffic_courante, q.numero_question};
   if (cle.second <= 0 || cle == question_courante_) return;
   question_courante_ = cle;
+  sans_progres_ms_ = 0;
   joker_tente_ = indice_tente_ = decide_ = false;
   if (repondues_.count(cle) != 0 && faute_.empty())
     faute_ = "question deja repondue dans cette partie : " + cle.first + " " + std::to_string(cle.second);
@@ -141,6 +143,7 @@ void Joueur::noter_question() {
 
 void Joueur::fin_partie() {
   ++parties_;
+  sans_progres_ms_ = 0;
   resultats_.push_back({theme_, mode_, resultat_, questions_});
   theme_.clear();
   repondues_.clear();
@@ -196,10 +199,13 @@ std::string Joueur::verifier() {
       for (const auto& t : themes) {
         const auto entree = par_theme->get(t).liste();
         if (!entree) continue;
-        const int v = entree->at(1).entier();
-        int& meilleur = records_[m + "/" + t];
-        if (v < meilleur) return "record en baisse : " + m + " " + t;
-        meilleur = v;
+        // A damaged entry the menus have not mended yet is no best to hold the game to.
+        const double n = entree->at(1).nombre(-1);
+        if (n < 0 || n > (m == "blitz" ? Director::nombre_questions_blitz : 1e6) || n != std::floor(n)) continue;
+        const int v = static_cast<int>(n);
+        const auto [it, premier] = records_.emplace(m + "/" + t, v);
+        if (!premier && v < it->second) return "record en baisse : " + m + " " + t;
+        it->second = v;
       }
     }
   }
@@ -209,6 +215,7 @@ std::string Joueur::verifier() {
 bool Joueur::pas() {
   avancer(pas_ms);
   sans_action_ms_ += pas_ms;
+  sans_progres_ms_ += pas_ms;
   const auto tous = boutons();
   for (const auto& b : tous) vu_depuis_.emplace(b.cle, app_->temps_ms());
 
@@ -230,6 +237,12 @@ bool Joueur::pas() {
     noter_question();
   }
   if (faute_.empty()) faute_ = verifier();
+  // Taps that lead nowhere: no new question and no end for a long while.
+  if (faute_.empty() && (sans_action_ms_ > bloque_ms || sans_progres_ms_ > bloque_ms)) {
+    std::string vus;
+    for (const auto& b : tous) vus += " [" + b.signal + (b.parametre.empty() ? "" : " " + b.parametre) + "]";
+    faute_ = std::string(sans_action_ms_ > bloque_ms ? "jeu bloque" : "jeu sans progres") + ", boutons :" + vus;
+  }
   if (!faute_.empty()) return false;
 
   // The end of a game resets the record: no theme any more, and the panel's button leads back to the menus.
@@ -318,12 +331,6 @@ bool Joueur::pas() {
   if (const auto* j = choisir(tous, "bouton_out", "jouer")) {
     taper(*j);
     return true;
-  }
-  if (sans_action_ms_ > bloque_ms) {
-    std::string vus;
-    for (const auto& b : tous) vus += " [" + b.signal + (b.parametre.empty() ? "" : " " + b.parametre) + "]";
-    faute_ = "jeu bloque, boutons :" + vus;
-    return false;
   }
   return true;
 }

@@ -62,7 +62,7 @@ class Joueur {
   [[nodiscard]] int parties_jouees() const { return parties_; }
   [[nodiscard]] int redemarrages() const { return redemarrages_; }
   [[nodiscard]] long questions_vues() const { return questions_total_; }
-  [[nodiscard]] std::vector<Resultat> resultats() const { return resultats_; }
+  [[nodiscard]] const std::vector<Resultat>& resultats() const { return resultats_; }
   // Taps per signal of the button tapped, and "quitter" for each quit mid-game.
   [[nodiscard]] const std::map<std::string, int>& gestes() const { return gestes_; }
   moteur::Application* application() { return app_.get(); }
@@ -106,7 +106,7 @@ class Joueur {
   std::set<std::pair<std::string, int>> repondues_;  // difficulty and id of the questions answered
   std::pair<std::string, int> question_courante_;
   bool joker_tente_ = false, indice_tente_ = false, decide_ = false;
-  double sans_action_ms_ = 0;
+  double sans_action_ms_ = 0, sans_progres_ms_ = 0;
 };
 
 }  // namespace autojeu
