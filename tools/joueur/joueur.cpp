@@ -316,6 +316,8 @@ bool Joueur::pas() {
     if (mode_voulu_.empty()) {
       mode_voulu_ = modes[std::uniform_int_distribution<std::size_t>(0, 1)(alea_)];
       theme_voulu_ = themes[std::uniform_int_distribution<std::size_t>(0, 3)(alea_)];
+      if (!r_.mode.empty()) mode_voulu_ = r_.mode;
+      if (!r_.theme.empty()) theme_voulu_ = r_.theme;
     }
     if (d.mode != mode_voulu_) {
       if (const auto* c = choisir(tous, "changer mode")) taper(*c);

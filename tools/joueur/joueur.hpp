@@ -27,6 +27,8 @@ struct Reglages {
   // How often, per question, the player leaves for the menus or quits the application.
   double part_menus = 0.03;
   double part_quitter = 0.02;
+  // Imposed era and mode of every new game; empty: drawn.
+  std::string theme, mode;
 };
 
 // One finished game, as printed.
