@@ -137,7 +137,10 @@ std::function<void(const Lieux&)> document_dossier(const std::string& nom) {
 }
 
 const std::string historique = "questions_perim_antique_moyen";
-const std::string enorme(24u << 20, '7');
+// Tens of megabytes, made only by the cases that write it.
+std::function<void(const Lieux&)> document_enorme(const std::string& nom) {
+  return [nom](const Lieux& l) { ecrire(l.documents + "/" + nom, std::string(24u << 20, '7')); };
+}
 
 std::string records(const std::string& antique) {
   return R"([0,1,0,5,1,1,1,["nil"],false,[],[],"moyen",0,0,{"blitz":{"antique":[3],"medieval":[4],"moderne":[5],)"
@@ -177,11 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"PoliceIllisible", ressource_abimee("Polices/ComicNeue-Bold.otf"), "ComicNeue-Bold.otf"},
         Cas{"SauvegardeDossier", document_dossier("sauvegarde"), "sauvegarde"},
         Cas{"SauvegardeVide", document("sauvegarde", ""), "sauvegarde"},
-        Cas{"SauvegardeEnorme", document("sauvegarde", enorme), "sauvegarde"},
+        Cas{"SauvegardeEnorme", document_enorme("sauvegarde"), "sauvegarde"},
         Cas{"SauvegardeBinaire", document("sauvegarde", binaire(5000)), "sauvegarde"},
         Cas{"HistoriqueDossier", historiques_dossiers, "ERREUR TARVEX : ecriture impossible"},
         Cas{"HistoriqueVide", document(historique, ""), "", "antique", "challenge", sans_ligne_historique},
-        Cas{"HistoriqueEnorme", document(historique, enorme), historique.c_str()},
+        Cas{"HistoriqueEnorme", document_enorme(historique), historique.c_str()},
         Cas{"HistoriqueBinaire", document(historique, binaire(5000)), historique.c_str()},
         Cas{"ModeInconnu", document("mode", "rapide"), "mode"},
         Cas{"ModeBinaire", document("mode", binaire(64)), "mode"},

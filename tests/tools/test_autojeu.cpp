@@ -196,7 +196,6 @@ TEST(AutojeuEndurance, ThreeHundredGamesWithoutAFault) {
 }
 
 // Growth: the resident memory after 50 games is within 2 MB of the 5th.
-// Pictures are kept once loaded; this seed meets every era, a level and both ends in its first five games.
 constexpr std::uint64_t graine_croissance = 3;
 TEST(AutojeuEndurance, MemoryDoesNotGrowWithPlay) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -206,16 +205,20 @@ TEST(AutojeuEndurance, MemoryDoesNotGrowWithPlay) {
   auto r = reglages(d.chemin, 50, graine_croissance, 0.6);
   r.part_quitter = 0;  // one process, one application: a restart would give the memory back
   autojeu::Joueur j(r);
+  // Each era's scenery is kept once loaded: the first four games meet every era, in both modes.
+  const char* const premieres[][2] = {
+      {"antique", "challenge"}, {"medieval", "blitz"}, {"moderne", "challenge"}, {"contemporain", "blitz"}};
   long au_cinquieme = 0;
   for (int i = 1; i <= 50; ++i) {
+    if (i <= 4) {
+      j.imposer(premieres[i - 1][0], premieres[i - 1][1]);
+    } else {
+      j.imposer("", "");
+    }
     ASSERT_TRUE(j.jouer_une_partie()) << j.faute();
     if (i == 5) au_cinquieme = memoire_residente_ko();
   }
   const long au_cinquantieme = memoire_residente_ko();
-  // Each era's scenery is kept once loaded: by the 5th game every era must have been played.
-  std::set<std::string> premieres;
-  for (int i = 0; i < 5; ++i) premieres.insert(j.resultats()[static_cast<std::size_t>(i)].theme);
-  ASSERT_EQ(premieres.size(), 4u) << "the seed no longer plays every era in the first five games";
   ASSERT_GT(au_cinquieme, 0);
   EXPECT_LE(au_cinquantieme - au_cinquieme, 2048) << au_cinquieme << " ko then " << au_cinquantieme << " ko";
 #endif

@@ -56,6 +56,11 @@ class Joueur {
   // The exit event, as when the player closes the application, then everything torn down.
   void quitter();
 
+  // Era and mode of the next games; empty: drawn.
+  void imposer(std::string theme, std::string mode) {
+    r_.theme = std::move(theme);
+    r_.mode = std::move(mode);
+  }
   // The invariants a player relies on, checked now: the first one broken, else empty.
   std::string verifier();
   oribelle::Jeu* jeu() { return jeu_.get(); }
