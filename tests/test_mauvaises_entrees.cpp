@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,6 +56,7 @@ struct Cas {
   const char* ligne;  // the log line that says what was wrong
   std::string theme = "antique", mode = "challenge";
   std::function<void(const Lieux&, const std::vector<std::string>&)> apres = {};
+  bool ligne_trop_longue_connue = false;  // the JSON reader quotes the whole input in its message
 };
 
 void PrintTo(const Cas& c, std::ostream* o) { *o << c.nom; }
@@ -113,6 +115,12 @@ TEST_P(MauvaisesEntrees, OneLineAndTheGameGoesOn) {
     EXPECT_GE(compter(*lignes, c.ligne), 1) << "expected a line with: " << c.ligne;
   }
   if (c.apres) c.apres(lieux, *lignes);
+  // A clear line is a short one: a quoted input of megabytes is no message.
+  std::size_t plus_longue = 0;
+  for (const auto& l : *lignes) plus_longue = std::max(plus_longue, l.size());
+  if (plus_longue > 1000 && c.ligne_trop_longue_connue)
+    GTEST_SKIP() << "waits for the file hardening: a log line of " << plus_longue << " characters";
+  EXPECT_LE(plus_longue, 1000u);
 }
 
 namespace {
@@ -171,23 +179,32 @@ void records_gardes(const Lieux& l, const std::vector<std::string>&) {
 INSTANTIATE_TEST_SUITE_P(
     Table, MauvaisesEntrees,
     ::testing::Values(
-        Cas{"ImageAbsente", sans_ressource("Graphismes/fleche.png"), "fleche.png"},
-        Cas{"ImageIllisible", ressource_abimee("Graphismes/fleche.png"), "fleche.png"},
-        Cas{"DecorAbsent", sans_ressource("Graphismes/ecran_accueil.png"), "ecran_accueil.png"},
-        Cas{"SonAbsent", sans_ressource("Sons/clic.mp3"), "clic.mp3"},
-        Cas{"SonIllisible", ressource_abimee("Sons/bravo.mp3"), "bravo.mp3"},
-        Cas{"PoliceAbsente", sans_ressource("Polices/Cabin-SemiBold.otf"), "Cabin-SemiBold.otf"},
-        Cas{"PoliceIllisible", ressource_abimee("Polices/ComicNeue-Bold.otf"), "ComicNeue-Bold.otf"},
-        Cas{"SauvegardeDossier", document_dossier("sauvegarde"), "sauvegarde"},
-        Cas{"SauvegardeVide", document("sauvegarde", ""), "sauvegarde"},
-        Cas{"SauvegardeEnorme", document_enorme("sauvegarde"), "sauvegarde"},
-        Cas{"SauvegardeBinaire", document("sauvegarde", binaire(5000)), "sauvegarde"},
-        Cas{"HistoriqueDossier", historiques_dossiers, "ERREUR TARVEX : ecriture impossible"},
+        Cas{"ImageAbsente", sans_ressource("Graphismes/fleche.png"),
+            "ERREUR TARVEX : image illisible : Graphismes/fleche.png"},
+        Cas{"ImageIllisible", ressource_abimee("Graphismes/fleche.png"),
+            "ERREUR TARVEX : image illisible : Graphismes/fleche.png"},
+        Cas{"DecorAbsent", sans_ressource("Graphismes/ecran_accueil.png"),
+            "ERREUR TARVEX : image illisible : Graphismes/ecran_accueil.png"},
+        Cas{"SonAbsent", sans_ressource("Sons/clic.mp3"), "ERREUR TARVEX : son illisible : "},
+        Cas{"SonIllisible", ressource_abimee("Sons/bravo.mp3"), "ERREUR TARVEX : son illisible : "},
+        Cas{"PoliceAbsente", sans_ressource("Polices/Cabin-SemiBold.otf"), "ERREUR TARVEX : police introuvable : "},
+        Cas{"PoliceIllisible", ressource_abimee("Polices/ComicNeue-Bold.otf"), "ERREUR TARVEX : police illisible : "},
+        Cas{"SauvegardeDossier", document_dossier("sauvegarde"), "ERREUR TARVEX : sauvegarde illisible"},
+        Cas{"SauvegardeVide", document("sauvegarde", ""), "ERREUR TARVEX : sauvegarde illisible"},
+        Cas{"SauvegardeEnorme",
+            document_enorme("sauvegarde"),
+            "ERREUR TARVEX : sauvegarde illisible",
+            "antique",
+            "challenge",
+            {},
+            true},
+        Cas{"SauvegardeBinaire", document("sauvegarde", binaire(5000)), "ERREUR TARVEX : sauvegarde illisible"},
+        Cas{"HistoriqueDossier", historiques_dossiers, "ERREUR TARVEX : ecriture impossible : "},
         Cas{"HistoriqueVide", document(historique, ""), "", "antique", "challenge", sans_ligne_historique},
         Cas{"HistoriqueEnorme", document_enorme(historique), historique.c_str()},
         Cas{"HistoriqueBinaire", document(historique, binaire(5000)), historique.c_str()},
-        Cas{"ModeInconnu", document("mode", "rapide"), "mode"},
-        Cas{"ModeBinaire", document("mode", binaire(64)), "mode"},
+        Cas{"ModeInconnu", document("mode", "rapide"), "ERREUR TARVEX : fichier mode : "},
+        Cas{"ModeBinaire", document("mode", binaire(64)), "ERREUR TARVEX : fichier mode : "},
         Cas{"RecordNegatif", document("sauvegarde", records("[-3]")), "ERREUR TARVEX : records", "antique", "challenge",
             records_gardes},
         Cas{"RecordEnorme", document("sauvegarde", records("[1e300]")), "ERREUR TARVEX : records", "antique",

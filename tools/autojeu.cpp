@@ -115,8 +115,9 @@ int main(int argc, char** argv) {
               joueur.questions_vues(), n("lancer joker"), n("lancer indice"), n("fuir question"), n("retour menu"),
               joueur.redemarrages());
   std::printf("%d parties, %d fautes\n", joueur.parties_jouees(), faute.empty() ? 0 : 1);
-  if (!faute.empty()) std::fprintf(stderr, "oribelle_autojeu : FAUTE : %s (graine %llu)\n", faute.c_str(),
-                                   static_cast<unsigned long long>(graine));
+  if (!faute.empty())
+    std::fprintf(stderr, "oribelle_autojeu : FAUTE : %s (graine %llu)\n", faute.c_str(),
+                 static_cast<unsigned long long>(graine));
   std::fflush(stdout);
   joueur.quitter();
   if (temporaire) {

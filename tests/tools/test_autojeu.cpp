@@ -72,7 +72,7 @@ int lancer_autojeu(const std::vector<std::string>& args, const std::string& sort
   return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
 }
 
-long memoire_residente_ko() {
+[[maybe_unused]] long memoire_residente_ko() {
   std::ifstream f("/proc/self/status");
   std::string ligne;
   while (std::getline(f, ligne)) {
@@ -108,17 +108,16 @@ TEST(AutojeuProgramme, PrintsOneLinePerGameAndTheClosingCount) {
 TEST(AutojeuProgramme, TheSameSeedPlaysTheSameGames) {
   Dossier a("oribelle-autojeu"), b("oribelle-autojeu");
   for (const auto* d : {&a, &b})
-    ASSERT_EQ(lancer_autojeu({"--documents", d->chemin + "/docs", "--parties", "8", "--graine", "21"}, d->chemin + "/s"),
-              0);
+    ASSERT_EQ(
+        lancer_autojeu({"--documents", d->chemin + "/docs", "--parties", "8", "--graine", "21"}, d->chemin + "/s"), 0);
   EXPECT_EQ(lire(a.chemin + "/s"), lire(b.chemin + "/s"));
   EXPECT_FALSE(lire(a.chemin + "/s").empty());
 }
 
 TEST(AutojeuProgramme, BadOptionsAreRefusedWithOneLine) {
   const std::vector<std::vector<std::string>> cas = {
-      {"--parties", "-3"}, {"--parties", "dix"}, {"--justes", "1.5"},  {"--justes", "x"},
-      {"--graine", "1e3"}, {"--window", "800"},  {"--window", "0x0"}, {"--inconnue", "1"},
-      {"--parties"},
+      {"--parties", "-3"}, {"--parties", "dix"}, {"--justes", "1.5"}, {"--justes", "x"}, {"--graine", "1e3"},
+      {"--window", "800"}, {"--window", "0x0"},  {"--inconnue", "1"}, {"--parties"},
   };
   Dossier d("oribelle-autojeu");
   for (const auto& args : cas) {
@@ -138,10 +137,10 @@ TEST(AutojeuInvariants, ACounterOutOfItsBoundsIsNamed) {
     const char* nom;
   };
   const Cas cas[] = {
-      {&Director::trefles, -1, "trefles"},          {&Director::trefles, 8, "trefles"},
-      {&Director::couronnes, 6, "couronnes"},       {&Director::nombre_joker, 4, "jokers"},
-      {&Director::nombre_indice, -1, "indices"},    {&Director::nombre_fuir, 4, "fuites"},
-      {&Director::checks, -2, "checks"},            {&Director::numero_blitz_question, 9, "blitz"},
+      {&Director::trefles, -1, "trefles"},       {&Director::trefles, 8, "trefles"},
+      {&Director::couronnes, 6, "couronnes"},    {&Director::nombre_joker, 4, "jokers"},
+      {&Director::nombre_indice, -1, "indices"}, {&Director::nombre_fuir, 4, "fuites"},
+      {&Director::checks, -2, "checks"},         {&Director::numero_blitz_question, 9, "blitz"},
   };
   Dossier d("oribelle-autojeu");
   autojeu::Joueur j(reglages(d.chemin, 1, 5));
@@ -178,14 +177,16 @@ TEST(AutojeuInvariants, ARecordThatGoesDownOrASaveThatCannotContinueIsCaught) {
   EXPECT_NE(j.verifier().find("illisible"), std::string::npos);
 }
 
-// Soak: many games across every era and both modes, with menus, aids and quits, and no fault.
-TEST(AutojeuEndurance, ThreeHundredGamesWithoutAFault) {
+// Soak: 300 games in three runs of 100, across every era and both modes, with menus, aids and quits, no fault.
+class AutojeuEndurance : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutojeuEndurance, AHundredGamesWithoutAFault) {
   Dossier d("oribelle-soak");
-  autojeu::Joueur j(reglages(d.chemin, 300, 2024, 0.6));
+  autojeu::Joueur j(reglages(d.chemin, 100, 2024 + static_cast<std::uint64_t>(GetParam()), 0.6));
   const auto debut = std::chrono::steady_clock::now();
   EXPECT_EQ(j.jouer(), "");
   const auto duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-  EXPECT_EQ(j.parties_jouees(), 300);
+  EXPECT_EQ(j.parties_jouees(), 100);
   std::set<std::string> vus;
   for (const auto& r : j.resultats()) vus.insert(r.mode + " " + r.theme);
   EXPECT_EQ(vus.size(), 8u) << "every era in both modes";
@@ -195,9 +196,11 @@ TEST(AutojeuEndurance, ThreeHundredGamesWithoutAFault) {
               j.redemarrages(), duree);
 }
 
+INSTANTIATE_TEST_SUITE_P(Tranches, AutojeuEndurance, ::testing::Range(0, 3));
+
 // Growth: the resident memory after 50 games is within 2 MB of the 5th.
 constexpr std::uint64_t graine_croissance = 3;
-TEST(AutojeuEndurance, MemoryDoesNotGrowWithPlay) {
+TEST(AutojeuCroissance, MemoryDoesNotGrowWithPlay) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine";
 #else

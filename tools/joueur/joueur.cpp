@@ -33,9 +33,7 @@ double attente_ms(const std::string& signal) {
 }
 }  // namespace
 
-Joueur::Joueur(Reglages r) : r_(std::move(r)), alea_(r_.graine) {
-  moteur::journal_silencieux(!r_.journal);
-}
+Joueur::Joueur(Reglages r) : r_(std::move(r)), alea_(r_.graine) { moteur::journal_silencieux(!r_.journal); }
 
 Joueur::~Joueur() {
   if (app_) {
@@ -150,20 +148,26 @@ void Joueur::fin_partie() {
   question_courante_ = {};
 }
 
-std::string Joueur::verifier_sauvegarde() const {
+std::string Joueur::verifier_sauvegarde() {
   std::ifstream f(r_.documents + "/sauvegarde", std::ios::binary);
   if (!f) return {};  // nothing saved yet
   std::stringstream s;
   s << f.rdbuf();
-  if (sauvegarde_au_demarrage_ && s.str() == *sauvegarde_au_demarrage_) return {};  // not written by this run: the loading judges it
+  if (sauvegarde_au_demarrage_ && s.str() == *sauvegarde_au_demarrage_)
+    return {};  // not written by this run: the loading judges it
+  if (s.str() == sauvegarde_verifiee_) return {};
   const auto j = nlohmann::json::parse(s.str(), nullptr, false);
   if (!j.is_array() || j.size() != 16) return "sauvegarde illisible ou incomplete";
   const bool en_cours = j[0].is_string();
   if (!en_cours && j[0] != 0) return "sauvegarde : bdd invalide";
   if (en_cours && std::find(themes.begin(), themes.end(), j[0].get<std::string>()) == themes.end())
     return "sauvegarde : theme inconnu";
-  const int bornes[][2] = {{1, 1000000}, {0, Director::gain_niveau}, {0, Director::max_trefles},
-                           {0, Director::max_joker}, {0, Director::max_indice}, {0, Director::max_fuir}};
+  const int bornes[][2] = {{1, 1000000},
+                           {0, Director::gain_niveau},
+                           {0, Director::max_trefles},
+                           {0, Director::max_joker},
+                           {0, Director::max_indice},
+                           {0, Director::max_fuir}};
   for (int i = 0; i < 6; ++i) {
     const auto& v = j[static_cast<std::size_t>(i + 1)];
     if (!v.is_number_integer() || v.get<int>() < bornes[i][0] || v.get<int>() > bornes[i][1])
@@ -176,6 +180,7 @@ std::string Joueur::verifier_sauvegarde() const {
       if (!l.contains(d) || !l[d].is_array()) return std::string("sauvegarde : liste ") + d + " absente";
     }
   }
+  sauvegarde_verifiee_ = s.str();
   return {};
 }
 
@@ -185,8 +190,7 @@ std::string Joueur::verifier() {
   if (hors(d.trefles, 0, Director::max_trefles)) return "trefles hors bornes : " + std::to_string(d.trefles);
   if (hors(d.couronnes, 0, Director::gain_niveau)) return "couronnes hors bornes : " + std::to_string(d.couronnes);
   if (hors(d.nombre_joker, 0, Director::max_joker)) return "jokers hors bornes : " + std::to_string(d.nombre_joker);
-  if (hors(d.nombre_indice, 0, Director::max_indice))
-    return "indices hors bornes : " + std::to_string(d.nombre_indice);
+  if (hors(d.nombre_indice, 0, Director::max_indice)) return "indices hors bornes : " + std::to_string(d.nombre_indice);
   if (hors(d.nombre_fuir, 0, Director::max_fuir)) return "fuites hors bornes : " + std::to_string(d.nombre_fuir);
   if (d.checks < 0 || d.score < 0 || d.niveau < 1) return "checks, score ou niveau negatif";
   if (hors(d.numero_blitz_question, 0, Director::nombre_questions_blitz))
@@ -226,14 +230,14 @@ bool Joueur::pas() {
       mode_ = d.mode;
       questions_ = 0;
     }
-    resultat_ = d.mode == "blitz" ? static_cast<int>(d.recap_reponses ? std::count_if(d.recap_reponses->elements.begin(),
-                                                                                      d.recap_reponses->elements.end(),
-                                                                                      [](const tarvex::Valeur& v) {
-                                                                                        return v.est_texte() &&
-                                                                                               v.texte() == "good";
-                                                                                      })
-                                                                        : 0)
-                                  : d.niveau;
+    resultat_ =
+        d.mode == "blitz"
+            ? static_cast<int>(
+                  d.recap_reponses
+                      ? std::count_if(d.recap_reponses->elements.begin(), d.recap_reponses->elements.end(),
+                                      [](const tarvex::Valeur& v) { return v.est_texte() && v.texte() == "good"; })
+                      : 0)
+            : d.niveau;
     noter_question();
   }
   if (faute_.empty()) faute_ = verifier();

@@ -88,7 +88,7 @@ class Joueur {
   [[nodiscard]] bool chance(double p);
   [[nodiscard]] const Bouton* choisir(const std::vector<Bouton>& tous, const std::string& signal,
                                       const std::string& parametre = {}) const;
-  std::string verifier_sauvegarde() const;
+  std::string verifier_sauvegarde();
   void noter_question();
   void fin_partie();
 
@@ -97,7 +97,9 @@ class Joueur {
   std::unique_ptr<moteur::Application> app_;
   std::unique_ptr<oribelle::Jeu> jeu_;
   std::map<const void*, double> vu_depuis_;
-  std::optional<std::string> sauvegarde_au_demarrage_;  // as found at the start, before the game wrote it  // button to the time it was first seen
+  std::optional<std::string> sauvegarde_au_demarrage_;
+  std::string sauvegarde_verifiee_;  // the last content found sound  // as found at the start, before the game wrote it
+                                     // // button to the time it was first seen
 
   std::string faute_;
   int parties_ = 0, redemarrages_ = 0;
