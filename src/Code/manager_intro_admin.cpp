@@ -1,6 +1,7 @@
 #include "manager_intro_admin.hpp"
 
 #include "Moteur/application.hpp"
+#include "Moteur/journal.hpp"
 #include "flurry.hpp"
 
 namespace {
@@ -23,6 +24,8 @@ void Manager_Admin_Intro::demarrage() {
   // A word that is no mode (a damaged file) counts as missing, so the theme menu always knows the mode.
   const std::string mode = premier_mot(demander({"recuperer fichier", "mode"}));
   director->mode = mode == "blitz" ? "blitz" : "challenge";
+  if (!mode.empty() && mode != "blitz" && mode != "challenge")
+    moteur::journal("ERREUR TARVEX : fichier mode : ni challenge ni blitz, challenge par defaut");
   envoyer({"creer ecran intro"});
   envoyer({"lancer menu home"});
 }

@@ -1,5 +1,7 @@
 #include "manager_intro_menu_home.hpp"
 
+#include <string>
+
 void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;
   if (nom == "lancer menu home") {
@@ -13,8 +15,11 @@ void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Pa
 
 bool Manager_Menu_Home_Intro::partie_sauvegardee() {
   const auto sauvegarde = demander({"recuperer_sauvegarde"}).liste();
-  // The same reading as the loading of the save: only a theme's name means a game in progress.
-  return sauvegarde && sauvegarde->at(1).est_texte() && !sauvegarde->at(1).texte().empty();
+  // The same reading as the loading of the save: only a theme's code means a game in progress. Any other text
+  // would offer a continue that cannot start, and leave the player only the restart.
+  if (!sauvegarde || !sauvegarde->at(1).est_texte()) return false;
+  const std::string& theme = sauvegarde->at(1).texte();
+  return theme == "antique" || theme == "medieval" || theme == "moderne" || theme == "contemporain";
 }
 
 void Manager_Menu_Home_Intro::lancer_menu() {

@@ -1,5 +1,7 @@
 #include "manager_intro_records.hpp"
 
+#include <cmath>
+
 #include "Moteur/journal.hpp"
 
 void Manager_Records_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {

@@ -74,12 +74,15 @@ std::vector<int> Manager_Questions_Jeu::lire_historique(const std::string& fichi
   std::vector<int> ids;
   const Valeur lu = demander({"recuperer fichier", fichier});
   std::vector<char> vus(static_cast<std::size_t>(n) + 1, 0);
-  int differents = 0;
+  int differents = 0, illisibles = 0;
   if (const auto pieces = lu.liste()) {
     ids.reserve(pieces->taille());
     for (const auto& piece : pieces->elements) {
       const int id = identifiant(piece, n);
-      if (id == 0) continue;
+      if (id == 0) {
+        illisibles += piece.texte().empty() ? 0 : 1;  // an empty file reads as one empty word
+        continue;
+      }
       ids.push_back(id);
       if (vus[static_cast<std::size_t>(id)] == 0) {
         vus[static_cast<std::size_t>(id)] = 1;
@@ -87,6 +90,9 @@ std::vector<int> Manager_Questions_Jeu::lire_historique(const std::string& fichi
       }
     }
   }
+  // Said once per file and reading: the ids that are good are kept, the rest is left out.
+  if (illisibles > 0)
+    erreur("historique " + fichier + " : " + std::to_string(illisibles) + " entree(s) illisible(s) ignoree(s)");
   complet = n > 0 && differents == n;
   return ids;
 }

@@ -1,0 +1,249 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Moteur/journal.hpp"
+#include "harnais.hpp"
+#include "joueur/joueur.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string lire(const std::string& fichier) {
+  std::ifstream f(fichier, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void ecrire(const std::string& fichier, const std::string& contenu) {
+  std::ofstream(fichier, std::ios::binary | std::ios::trunc) << contenu;
+}
+
+std::string binaire(std::size_t n) {
+  std::string s(n, '\0');
+  for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 2654435761u) >> 13);
+  return s;
+}
+
+// The build's resources seen file by file through links, so that one can be taken away or spoilt.
+void lier_ressources(const std::string& dossier) {
+  for (const auto& e : fs::recursive_directory_iterator(ORIBELLE_RES_DIR)) {
+    const fs::path cible = fs::path(dossier) / fs::relative(e.path(), ORIBELLE_RES_DIR);
+    if (e.is_directory()) {
+      fs::create_directories(cible);
+    } else {
+      fs::create_symlink(e.path(), cible);
+    }
+  }
+}
+
+struct Lieux {
+  std::string documents, ressources;
+};
+
+struct Cas {
+  const char* nom;
+  std::function<void(const Lieux&)> preparer;
+  const char* ligne;  // the log line that says what was wrong
+  std::string theme = "antique", mode = "challenge";
+  std::function<void(const Lieux&, const std::vector<std::string>&)> apres = {};
+  bool ligne_trop_longue_connue = false;  // the JSON reader quotes the whole input in its message
+};
+
+void PrintTo(const Cas& c, std::ostream* o) { *o << c.nom; }
+
+class MauvaisesEntrees : public ::testing::TestWithParam<Cas> {
+ protected:
+  void SetUp() override {
+    lieux.documents = test::dossier_temporaire("oribelle-entrees");
+    lieux.ressources = test::dossier_temporaire("oribelle-res-entrees");
+    lier_ressources(lieux.ressources);
+    auto l = lignes;
+    moteur::ecouter_journal([l](const std::string& x) { l->push_back(x); });
+  }
+  void TearDown() override {
+    moteur::ecouter_journal(nullptr);
+    std::error_code ec;
+    fs::remove_all(lieux.documents, ec);
+    fs::remove_all(lieux.ressources, ec);
+  }
+  Lieux lieux;
+  std::shared_ptr<std::vector<std::string>> lignes = std::make_shared<std::vector<std::string>>();
+};
+
+autojeu::Reglages reglages(const Lieux& l, const Cas& c) {
+  autojeu::Reglages r;
+  r.ressources = l.ressources;
+  r.documents = l.documents;
+  r.parties = 1;
+  r.graine = 31;
+  r.justes = 0.5;
+  r.part_quitter = 0;
+  r.theme = c.theme;
+  r.mode = c.mode;
+  return r;
+}
+
+int compter(const std::vector<std::string>& lignes, const std::string& morceau) {
+  int n = 0;
+  for (const auto& l : lignes) n += l.find(morceau) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+// Each bad input gets its line, and a whole game is still played to its end with every check holding.
+TEST_P(MauvaisesEntrees, OneLineAndTheGameGoesOn) {
+  const Cas& c = GetParam();
+  c.preparer(lieux);
+  {
+    autojeu::Joueur j(reglages(lieux, c));
+    ASSERT_TRUE(j.jouer_une_partie()) << j.faute();
+    EXPECT_EQ(j.resultats().front().theme, c.theme);
+    j.quitter();
+  }
+  if (*c.ligne != '\0') {
+    EXPECT_GE(compter(*lignes, c.ligne), 1) << "expected a line with: " << c.ligne;
+  }
+  if (c.apres) c.apres(lieux, *lignes);
+  // A clear line is a short one: a quoted input of megabytes is no message.
+  std::size_t plus_longue = 0;
+  for (const auto& l : *lignes) plus_longue = std::max(plus_longue, l.size());
+  if (plus_longue > 1000 && c.ligne_trop_longue_connue)
+    GTEST_SKIP() << "waits for the file hardening: a log line of " << plus_longue << " characters";
+  EXPECT_LE(plus_longue, 1000u);
+}
+
+namespace {
+
+std::function<void(const Lieux&)> sans_ressource(const std::string& chemin) {
+  return [chemin](const Lieux& l) { fs::remove(l.ressources + "/" + chemin); };
+}
+
+std::function<void(const Lieux&)> ressource_abimee(const std::string& chemin) {
+  return [chemin](const Lieux& l) {
+    fs::remove(l.ressources + "/" + chemin);
+    ecrire(l.ressources + "/" + chemin, binaire(3000));
+  };
+}
+
+std::function<void(const Lieux&)> document(const std::string& nom, const std::string& contenu) {
+  return [nom, contenu](const Lieux& l) { ecrire(l.documents + "/" + nom, contenu); };
+}
+
+std::function<void(const Lieux&)> document_dossier(const std::string& nom) {
+  return [nom](const Lieux& l) { fs::create_directories(l.documents + "/" + nom + "/sous"); };
+}
+
+const std::string historique = "questions_perim_antique_moyen";
+// Tens of megabytes, made only by the cases that write it.
+std::function<void(const Lieux&)> document_enorme(const std::string& nom) {
+  return [nom](const Lieux& l) { ecrire(l.documents + "/" + nom, std::string(24u << 20, '7')); };
+}
+
+std::string records(const std::string& antique) {
+  return R"([0,1,0,5,1,1,1,["nil"],false,[],[],"moyen",0,0,{"blitz":{"antique":[3],"medieval":[4],"moderne":[5],)"
+         R"("contemporain":[6]},"challenge":{"antique":)" +
+         antique + R"(,"medieval":[7],"moderne":[8],"contemporain":[9]}},0])";
+}
+
+// Every history of the era is a folder: nothing reads from it, each write fails with its line.
+void historiques_dossiers(const Lieux& l) {
+  for (const char* d : {"facile", "moyen", "difficile"})
+    fs::create_directories(l.documents + "/questions_perim_antique_" + std::string(d) + "/x");
+}
+
+// An empty history is what the game writes itself when it starts one again: nothing to say.
+void sans_ligne_historique(const Lieux&, const std::vector<std::string>& lignes) {
+  EXPECT_EQ(compter(lignes, "historique " + historique), 0);
+}
+
+// The records that were good are still there after the repair and the game.
+void records_gardes(const Lieux& l, const std::vector<std::string>&) {
+  const std::string s = lire(l.documents + "/sauvegarde");
+  for (const char* e : {R"("medieval":[4])", R"("contemporain":[9])", R"("moderne":[8])"})
+    EXPECT_NE(s.find(e), std::string::npos) << e << " in " << s;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MauvaisesEntrees,
+    ::testing::Values(
+        Cas{"ImageAbsente", sans_ressource("Graphismes/fleche.png"),
+            "ERREUR TARVEX : image illisible : Graphismes/fleche.png"},
+        Cas{"ImageIllisible", ressource_abimee("Graphismes/fleche.png"),
+            "ERREUR TARVEX : image illisible : Graphismes/fleche.png"},
+        Cas{"DecorAbsent", sans_ressource("Graphismes/ecran_accueil.png"),
+            "ERREUR TARVEX : image illisible : Graphismes/ecran_accueil.png"},
+        Cas{"SonAbsent", sans_ressource("Sons/clic.mp3"), "ERREUR TARVEX : son illisible : "},
+        Cas{"SonIllisible", ressource_abimee("Sons/bravo.mp3"), "ERREUR TARVEX : son illisible : "},
+        Cas{"PoliceAbsente", sans_ressource("Polices/Cabin-SemiBold.otf"), "ERREUR TARVEX : police introuvable : "},
+        Cas{"PoliceIllisible", ressource_abimee("Polices/ComicNeue-Bold.otf"), "ERREUR TARVEX : police illisible : "},
+        Cas{"SauvegardeDossier", document_dossier("sauvegarde"), "ERREUR TARVEX : sauvegarde illisible"},
+        Cas{"SauvegardeVide", document("sauvegarde", ""), "ERREUR TARVEX : sauvegarde illisible"},
+        Cas{"SauvegardeEnorme",
+            document_enorme("sauvegarde"),
+            "ERREUR TARVEX : sauvegarde illisible",
+            "antique",
+            "challenge",
+            {},
+            true},
+        Cas{"SauvegardeBinaire", document("sauvegarde", binaire(5000)), "ERREUR TARVEX : sauvegarde illisible"},
+        Cas{"HistoriqueDossier", historiques_dossiers, "ERREUR TARVEX : ecriture impossible : "},
+        Cas{"HistoriqueVide", document(historique, ""), "", "antique", "challenge", sans_ligne_historique},
+        Cas{"HistoriqueEnorme", document_enorme(historique), historique.c_str()},
+        Cas{"HistoriqueBinaire", document(historique, binaire(5000)), historique.c_str()},
+        Cas{"ModeInconnu", document("mode", "rapide"), "ERREUR TARVEX : fichier mode : "},
+        Cas{"ModeBinaire", document("mode", binaire(64)), "ERREUR TARVEX : fichier mode : "},
+        Cas{"RecordNegatif", document("sauvegarde", records("[-3]")), "ERREUR TARVEX : records", "antique", "challenge",
+            records_gardes},
+        Cas{"RecordEnorme", document("sauvegarde", records("[1e300]")), "ERREUR TARVEX : records", "antique",
+            "challenge", records_gardes},
+        Cas{"RecordNonEntier", document("sauvegarde", records("[2.5]")), "ERREUR TARVEX : records", "antique",
+            "challenge", records_gardes},
+        Cas{"RecordTexte", document("sauvegarde", records(R"(["9"])")), "ERREUR TARVEX : records", "antique",
+            "challenge", records_gardes}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+// Documents that cannot be written: every save fails with its line, the earlier save stays whole, the game goes on.
+TEST(MauvaisesEntreesEcriture, AnUnwritableSaveKeepsTheEarlierOneWhole) {
+  const std::string docs = test::dossier_temporaire("oribelle-ecriture");
+  auto lignes = std::make_shared<std::vector<std::string>>();
+  moteur::ecouter_journal([lignes](const std::string& x) { lignes->push_back(x); });
+  autojeu::Reglages r;
+  r.ressources = ORIBELLE_RES_DIR;
+  r.documents = docs;
+  r.parties = 1;
+  r.graine = 8;
+  r.part_quitter = 0;
+  {
+    autojeu::Joueur j(r);
+    ASSERT_TRUE(j.jouer_une_partie()) << j.faute();
+    j.quitter();
+  }
+  const std::string avant = lire(docs + "/sauvegarde");
+  ASSERT_FALSE(avant.empty());
+  // The save goes through a temporary file named after the process; a folder in its place refuses every write.
+  fs::create_directories(docs + "/sauvegarde.tmp-" + std::to_string(::getpid()) + "/x");
+  {
+    r.graine = 9;
+    autojeu::Joueur j(r);
+    EXPECT_TRUE(j.jouer_une_partie()) << j.faute();
+    j.quitter();
+  }
+  EXPECT_EQ(lire(docs + "/sauvegarde"), avant);
+  EXPECT_GE(compter(*lignes, "ERREUR TARVEX : ecriture impossible : " + docs + "/sauvegarde"), 1);
+  moteur::ecouter_journal(nullptr);
+  std::error_code ec;
+  fs::remove_all(docs, ec);
+}

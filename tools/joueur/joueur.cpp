@@ -1,0 +1,361 @@
+#include "joueur.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "Moteur/journal.hpp"
+#include "brisquet_bouton.hpp"
+#include "director.hpp"
+#include "gestionnaire_boutons.hpp"
+#include "manager_jeu_moteur.hpp"
+#include "manager_jeu_questions.hpp"
+#include "regisseur_director.hpp"
+#include "tools.hpp"
+
+namespace autojeu {
+
+namespace {
+const std::vector<std::string> themes = {"antique", "medieval", "moderne", "contemporain"};
+const std::vector<std::string> modes = {"challenge", "blitz"};
+constexpr double pas_ms = 100;
+constexpr double bloque_ms = 60000;
+
+// Menu buttons slide or grow in; a tap is only worth it once they stand still.
+double attente_ms(const std::string& signal) {
+  if (signal == "bouton_out") return 1200;
+  if (signal == "loading" || signal == "changer mode") return 700;
+  return 200;
+}
+}  // namespace
+
+Joueur::Joueur(Reglages r) : r_(std::move(r)), alea_(r_.graine) { moteur::journal_silencieux(!r_.journal); }
+
+Joueur::~Joueur() {
+  if (app_) {
+    app_->a_la_sortie = nullptr;
+    app_->a_la_suspension = nullptr;
+    app_->par_image = nullptr;
+  }
+  jeu_.reset();
+  app_.reset();
+}
+
+void Joueur::demarrer() {
+  moteur::Options o;
+  o.sans_fenetre = !r_.fenetre;
+  o.largeur = r_.largeur;
+  o.hauteur = r_.hauteur;
+  o.ressources = r_.ressources;
+  o.documents = r_.documents;
+  o.plateforme = "Linux";
+  app_ = std::make_unique<moteur::Application>(o);
+  app_->demarrer();
+  {
+    std::ifstream f(r_.documents + "/sauvegarde", std::ios::binary);
+    std::stringstream s;
+    if (f) s << f.rdbuf();
+    sauvegarde_au_demarrage_ = f ? std::optional<std::string>(s.str()) : std::nullopt;
+  }
+  jeu_ = oribelle::demarrer(*app_);
+  // The game's own draws (question order, rewards) follow the seed too, so a run can be replayed.
+  tools::charger(app_->ecran().origine_x(), app_->ecran().origine_y(), app_->systeme().modele,
+                 static_cast<unsigned>(r_.graine * 1000003u + static_cast<unsigned>(redemarrages_)));
+  vu_depuis_.clear();
+}
+
+void Joueur::quitter() {
+  if (!app_) return;
+  app_->evenement_sortie();
+  app_->a_la_sortie = nullptr;
+  app_->a_la_suspension = nullptr;
+  app_->par_image = nullptr;
+  jeu_.reset();
+  app_.reset();
+}
+
+bool Joueur::chance(double p) { return std::uniform_real_distribution<double>(0, 1)(alea_) < p; }
+
+void Joueur::avancer(double ms) {
+  const int n = static_cast<int>(ms / moteur::Application::duree_image_ms + 0.999);
+  for (int i = 0; i < n; ++i) {
+    app_->pas();
+    if (r_.fenetre) SDL_Delay(16);
+  }
+}
+
+std::vector<Joueur::Bouton> Joueur::boutons() const {
+  std::vector<Bouton> r;
+  const auto& service = static_cast<tarvex::Gestionnaire_Boutons&>(*jeu_->regisseur->gestionnaire.at("boutons"));
+  for (const auto& b : service.liste_boutons) {
+    if (b->stop || !b->localisation) continue;
+    const auto objet = b->objet();
+    if (objet && !objet->visible) continue;
+    const auto& l = *b->localisation;
+    Bouton x;
+    x.signal = b->fonc;
+    if (b->paramIn && b->paramIn->at(1).est_texte()) x.parametre = b->paramIn->at(1).texte();
+    x.x = (l.at(1).nombre() + l.at(3).nombre()) / 2;
+    x.y = (l.at(2).nombre() + l.at(4).nombre()) / 2;
+    x.cle = b.get();
+    r.push_back(x);
+  }
+  return r;
+}
+
+const Joueur::Bouton* Joueur::choisir(const std::vector<Bouton>& tous, const std::string& signal,
+                                      const std::string& parametre) const {
+  for (const auto& b : tous) {
+    if (b.signal != signal || (!parametre.empty() && b.parametre != parametre)) continue;
+    const auto it = vu_depuis_.find(b.cle);
+    if (it == vu_depuis_.end() || app_->temps_ms() - it->second < attente_ms(signal)) continue;
+    return &b;
+  }
+  return nullptr;
+}
+
+void Joueur::taper(const Bouton& b) {
+  app_->toucher("began", 1, b.x, b.y);
+  avancer(2 * moteur::Application::duree_image_ms);
+  app_->toucher("ended", 1, b.x, b.y);
+  avancer(moteur::Application::duree_image_ms);
+  vu_depuis_.erase(b.cle);
+  sans_action_ms_ = 0;
+  ++gestes_[b.signal];
+}
+
+void Joueur::noter_question() {
+  const auto& q = static_cast<Manager_Questions_Jeu&>(*jeu_->regisseur->manager.at("questions"));
+  const std::pair<std::string, int> cle{q.diffic_courante, q.numero_question};
+  if (cle.second <= 0 || cle == question_courante_) return;
+  question_courante_ = cle;
+  sans_progres_ms_ = 0;
+  joker_tente_ = indice_tente_ = decide_ = false;
+  if (repondues_.count(cle) != 0 && faute_.empty())
+    faute_ = "question deja repondue dans cette partie : " + cle.first + " " + std::to_string(cle.second);
+}
+
+void Joueur::fin_partie() {
+  ++parties_;
+  sans_progres_ms_ = 0;
+  resultats_.push_back({theme_, mode_, resultat_, questions_});
+  theme_.clear();
+  repondues_.clear();
+  question_courante_ = {};
+}
+
+std::string Joueur::verifier_sauvegarde() {
+  std::ifstream f(r_.documents + "/sauvegarde", std::ios::binary);
+  if (!f) return {};  // nothing saved yet
+  std::stringstream s;
+  s << f.rdbuf();
+  if (sauvegarde_au_demarrage_ && s.str() == *sauvegarde_au_demarrage_)
+    return {};  // not written by this run: the loading judges it
+  if (s.str() == sauvegarde_verifiee_) return {};
+  const auto j = nlohmann::json::parse(s.str(), nullptr, false);
+  if (!j.is_array() || j.size() != 16) return "sauvegarde illisible ou incomplete";
+  const bool en_cours = j[0].is_string();
+  if (!en_cours && j[0] != 0) return "sauvegarde : bdd invalide";
+  if (en_cours && std::find(themes.begin(), themes.end(), j[0].get<std::string>()) == themes.end())
+    return "sauvegarde : theme inconnu";
+  const int bornes[][2] = {{1, 1000000},
+                           {0, Director::gain_niveau},
+                           {0, Director::max_trefles},
+                           {0, Director::max_joker},
+                           {0, Director::max_indice},
+                           {0, Director::max_fuir}};
+  for (int i = 0; i < 6; ++i) {
+    const auto& v = j[static_cast<std::size_t>(i + 1)];
+    if (!v.is_number_integer() || v.get<int>() < bornes[i][0] || v.get<int>() > bornes[i][1])
+      return "sauvegarde : champ " + std::to_string(i + 2) + " hors bornes";
+  }
+  if (en_cours) {
+    const auto& l = j[7];
+    if (!l.is_object()) return "sauvegarde : partie en cours sans listes de questions";
+    for (const char* d : {"facile", "moyen", "difficile"}) {
+      if (!l.contains(d) || !l[d].is_array()) return std::string("sauvegarde : liste ") + d + " absente";
+    }
+  }
+  sauvegarde_verifiee_ = s.str();
+  return {};
+}
+
+std::string Joueur::verifier() {
+  const Director& d = jeu_->regisseur->director();
+  auto hors = [](int v, int lo, int hi) { return v < lo || v > hi; };
+  if (hors(d.trefles, 0, Director::max_trefles)) return "trefles hors bornes : " + std::to_string(d.trefles);
+  if (hors(d.couronnes, 0, Director::gain_niveau)) return "couronnes hors bornes : " + std::to_string(d.couronnes);
+  if (hors(d.nombre_joker, 0, Director::max_joker)) return "jokers hors bornes : " + std::to_string(d.nombre_joker);
+  if (hors(d.nombre_indice, 0, Director::max_indice)) return "indices hors bornes : " + std::to_string(d.nombre_indice);
+  if (hors(d.nombre_fuir, 0, Director::max_fuir)) return "fuites hors bornes : " + std::to_string(d.nombre_fuir);
+  if (d.checks < 0 || d.score < 0 || d.niveau < 1) return "checks, score ou niveau negatif";
+  if (hors(d.numero_blitz_question, 0, Director::nombre_questions_blitz))
+    return "numero de question blitz hors bornes : " + std::to_string(d.numero_blitz_question);
+  if (auto s = verifier_sauvegarde(); !s.empty()) return s;
+  if (d.records) {
+    for (const auto& m : modes) {
+      const auto par_theme = d.records->get(m).dico();
+      if (!par_theme) continue;
+      for (const auto& t : themes) {
+        const auto entree = par_theme->get(t).liste();
+        if (!entree) continue;
+        // A damaged entry the menus have not mended yet is no best to hold the game to.
+        const double n = entree->at(1).nombre(-1);
+        if (n < 0 || n > (m == "blitz" ? Director::nombre_questions_blitz : 1e6) || n != std::floor(n)) continue;
+        const int v = static_cast<int>(n);
+        const auto [it, premier] = records_.emplace(m + "/" + t, v);
+        if (!premier && v < it->second) return "record en baisse : " + m + " " + t;
+        it->second = v;
+      }
+    }
+  }
+  return {};
+}
+
+bool Joueur::pas() {
+  avancer(pas_ms);
+  sans_action_ms_ += pas_ms;
+  sans_progres_ms_ += pas_ms;
+  const auto tous = boutons();
+  for (const auto& b : tous) vu_depuis_.emplace(b.cle, app_->temps_ms());
+
+  Director& d = jeu_->regisseur->director();
+  if (d.partie_en_cours()) {
+    if (theme_.empty()) {
+      theme_ = d.bdd;
+      mode_ = d.mode;
+      questions_ = 0;
+    }
+    resultat_ =
+        d.mode == "blitz"
+            ? static_cast<int>(
+                  d.recap_reponses
+                      ? std::count_if(d.recap_reponses->elements.begin(), d.recap_reponses->elements.end(),
+                                      [](const tarvex::Valeur& v) { return v.est_texte() && v.texte() == "good"; })
+                      : 0)
+            : d.niveau;
+    noter_question();
+  }
+  if (faute_.empty()) faute_ = verifier();
+  // Taps that lead nowhere: no new question and no end for a long while.
+  if (faute_.empty() && (sans_action_ms_ > bloque_ms || sans_progres_ms_ > bloque_ms)) {
+    std::string vus;
+    for (const auto& b : tous) vus += " [" + b.signal + (b.parametre.empty() ? "" : " " + b.parametre) + "]";
+    faute_ = std::string(sans_action_ms_ > bloque_ms ? "jeu bloque" : "jeu sans progres") + ", boutons :" + vus;
+  }
+  if (!faute_.empty()) return false;
+
+  // The end of a game resets the record: no theme any more, and the panel's button leads back to the menus.
+  if (!d.partie_en_cours()) {
+    if (!theme_.empty()) fin_partie();
+    if (const auto* b = choisir(tous, "retour menu")) {
+      taper(*b);
+      return true;
+    }
+  }
+  for (const auto& b : tous) {
+    if (b.signal.rfind("supprimer ", 0) == 0 || b.signal == "effacer vue niveau" || b.signal == "virer reponse") {
+      if (const auto* c = choisir(tous, b.signal)) {
+        taper(*c);
+        return true;
+      }
+    }
+  }
+  if (choisir(tous, "lancer reponse") != nullptr) {
+    if (!decide_) {
+      decide_ = true;
+      if (const auto* j = choisir(tous, "lancer joker"); j && !joker_tente_ && chance(0.15)) {
+        joker_tente_ = true;
+        decide_ = false;
+        taper(*j);
+        return true;
+      }
+      if (const auto* i = choisir(tous, "lancer indice"); i && !indice_tente_ && chance(0.15)) {
+        indice_tente_ = true;
+        decide_ = false;
+        taper(*i);
+        return true;
+      }
+    }
+    const auto* moteur_jeu = static_cast<Manager_Moteur_Jeu*>(jeu_->regisseur->manager.at("moteur jeu").get());
+    const std::string bonne = moteur_jeu->question ? moteur_jeu->question->at(2).en_texte() : std::string();
+    const bool juste = chance(r_.justes);
+    std::vector<const Bouton*> options;
+    for (const auto& b : tous) {
+      if (b.signal == "lancer reponse" && (b.parametre == bonne) == juste && choisir(tous, b.signal, b.parametre))
+        options.push_back(&b);
+    }
+    if (options.empty()) return true;  // the wrong ones may all be gone after a joker; the next step picks again
+    const auto* o = options[std::uniform_int_distribution<std::size_t>(0, options.size() - 1)(alea_)];
+    repondues_.insert(question_courante_);
+    ++questions_;
+    ++questions_total_;
+    taper(*o);
+    return true;
+  }
+  if (const auto* rep = choisir(tous, "presser bouton repondre")) {
+    if (chance(r_.part_quitter)) {
+      quitter();
+      ++redemarrages_;
+      ++gestes_["quitter"];
+      demarrer();
+      return true;
+    }
+    if (const auto* m = choisir(tous, "retour menu"); m && chance(r_.part_menus)) {
+      taper(*m);
+      return true;
+    }
+    if (const auto* f = choisir(tous, "fuir question"); f && chance(0.1)) {
+      taper(*f);
+      return true;
+    }
+    taper(*rep);
+    return true;
+  }
+  if (choisir(tous, "loading") != nullptr) {
+    if (mode_voulu_.empty()) {
+      mode_voulu_ = modes[std::uniform_int_distribution<std::size_t>(0, 1)(alea_)];
+      theme_voulu_ = themes[std::uniform_int_distribution<std::size_t>(0, 3)(alea_)];
+      if (!r_.mode.empty()) mode_voulu_ = r_.mode;
+      if (!r_.theme.empty()) theme_voulu_ = r_.theme;
+    }
+    if (d.mode != mode_voulu_) {
+      if (const auto* c = choisir(tous, "changer mode")) taper(*c);
+      return true;
+    }
+    if (const auto* t = choisir(tous, "loading", "theme " + theme_voulu_)) {
+      mode_voulu_.clear();
+      taper(*t);
+    }
+    return true;
+  }
+  // The home menu: continue the game under way, else play.
+  if (const auto* j = choisir(tous, "bouton_out", "jouer")) {
+    taper(*j);
+    return true;
+  }
+  return true;
+}
+
+bool Joueur::jouer_une_partie() {
+  if (!app_) demarrer();
+  const int avant = parties_;
+  while (parties_ == avant) {
+    if (!pas()) return false;
+  }
+  return true;
+}
+
+std::string Joueur::jouer(const std::function<void(const Resultat&)>& fin_de_partie) {
+  while (parties_ < r_.parties) {
+    if (!jouer_une_partie()) break;
+    if (fin_de_partie) fin_de_partie(resultats_.back());
+  }
+  return faute_;
+}
+
+}  // namespace autojeu
