@@ -56,7 +56,6 @@ struct Cas {
   const char* ligne;  // the log line that says what was wrong
   std::string theme = "antique", mode = "challenge";
   std::function<void(const Lieux&, const std::vector<std::string>&)> apres = {};
-  bool ligne_trop_longue_connue = false;  // the JSON reader quotes the whole input in its message
 };
 
 void PrintTo(const Cas& c, std::ostream* o) { *o << c.nom; }
@@ -118,8 +117,7 @@ TEST_P(MauvaisesEntrees, OneLineAndTheGameGoesOn) {
   // A clear line is a short one: a quoted input of megabytes is no message.
   std::size_t plus_longue = 0;
   for (const auto& l : *lignes) plus_longue = std::max(plus_longue, l.size());
-  if (plus_longue > 1000 && c.ligne_trop_longue_connue)
-    GTEST_SKIP() << "waits for the file hardening: a log line of " << plus_longue << " characters";
+  EXPECT_LE(plus_longue, 1000u) << "a log line of " << plus_longue << " characters";
   EXPECT_LE(plus_longue, 1000u);
 }
 
@@ -191,15 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"PoliceIllisible", ressource_abimee("Polices/ComicNeue-Bold.otf"), "ERREUR TARVEX : police illisible : "},
         Cas{"SauvegardeDossier", document_dossier("sauvegarde"), "ERREUR TARVEX : sauvegarde illisible"},
         Cas{"SauvegardeVide", document("sauvegarde", ""), "ERREUR TARVEX : sauvegarde illisible"},
-        Cas{"SauvegardeEnorme",
-            document_enorme("sauvegarde"),
-            "ERREUR TARVEX : sauvegarde illisible",
-            "antique",
-            "challenge",
-            {},
-            true},
+        Cas{"SauvegardeEnorme", document_enorme("sauvegarde"), "ERREUR TARVEX : sauvegarde illisible"},
         Cas{"SauvegardeBinaire", document("sauvegarde", binaire(5000)), "ERREUR TARVEX : sauvegarde illisible"},
-        Cas{"HistoriqueDossier", historiques_dossiers, "ERREUR TARVEX : ecriture impossible : "},
+        Cas{"HistoriqueDossier", historiques_dossiers, "illisible (pas un fichier ordinaire mais un dossier)"},
         Cas{"HistoriqueVide", document(historique, ""), "", "antique", "challenge", sans_ligne_historique},
         Cas{"HistoriqueEnorme", document_enorme(historique), historique.c_str()},
         Cas{"HistoriqueBinaire", document(historique, binaire(5000)), historique.c_str()},

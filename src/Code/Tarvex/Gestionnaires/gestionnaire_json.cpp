@@ -80,7 +80,11 @@ std::string nom_libre(const std::string& chemin, const std::string& suffixe) {
 }
 }  // namespace
 
-void Gestionnaire_Json::mettre_de_cote(const std::string& fichier, const std::string& raison) {
+void Gestionnaire_Json::mettre_de_cote(const std::string& fichier, const std::string& raison_complete) {
+  // The decoder's message quotes what it last read, which may be megabytes: a clear line is a short one.
+  constexpr std::size_t raison_max = 200;
+  const std::string raison =
+      raison_complete.size() > raison_max ? raison_complete.substr(0, raison_max) + " [...]" : raison_complete;
   auto& stockage = moteur::Application::instance().stockage();
   const std::string chemin = stockage.chemin_document(fichier);
   const std::string cote = nom_libre(chemin, "illisible");
