@@ -76,7 +76,9 @@ TEST_F(VueFinish, MarksPastTheBottomAreDeletedDuringTheWalk) {
   for (int i = 0; i < 60 * 40; ++i) {
     p.h.images(1);
     max_marques = std::max(max_marques, marques().size());
-    for (const auto& m : marques()) {
+    // A copy: the frame stepped below deletes marks from the view's own list.
+    const auto marques_vues = marques();
+    for (const auto& m : marques_vues) {
       ASSERT_LE(m->graph->y, tools::bord_bas + 0.0) << "a mark past the bottom stays";
       if (!couronne_vue && vue().chutes[m.get()].couronne && vue().chutes[m.get()].vue) {
         couronne_vue = true;
