@@ -20,9 +20,9 @@ set(CPACK_PACKAGE_NAME oribelle)
 set(CPACK_PACKAGE_VENDOR "Oribelle")
 set(CPACK_PACKAGE_CONTACT "Oribelle <support@oribelle.fr>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Quiz d'histoire, de l'Antiquite au XXe siecle")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quiz d'histoire, de l'Antiquite au XXe siecle
- Oribelle pose des questions d'histoire en quatre epoques, avec jokers,
- indices et records. History quiz game from Antiquity to the twentieth century.")
+# Under the summary line; CPack indents each line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Oribelle pose des questions d'histoire en quatre epoques, avec jokers,
+indices et records. History quiz game from Antiquity to the twentieth century.")
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
