@@ -1,8 +1,8 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README: `make run` and `make test`; `make paquet` builds the Debian package.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: setup build run test bench clean
+.PHONY: setup build run test bench paquet clean
 
 setup:
 	@build-tools/setup.sh
@@ -26,6 +26,10 @@ test: setup
 # The benchmark binary is built beside its sources, in build/default/bench.
 bench: build
 	./build/default/bench/oribelle_bench $(ARGS)
+
+# A Debian package of the installed tree, in build/default: apt-get install ./build/default/oribelle_*.deb
+paquet: build
+	cpack --config build/default/CPackConfig.cmake
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 #include "main.hpp"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "Moteur/journal.hpp"
@@ -7,6 +8,10 @@
 #include "flurry.hpp"
 #include "reglages.hpp"
 #include "tools.hpp"
+
+#ifndef ORIBELLE_VERSION
+#define ORIBELLE_VERSION "inconnue"
+#endif
 
 namespace oribelle {
 
@@ -74,6 +79,10 @@ int lancer(int argc, const char* const* argv) {
   }
   if (options.aide) {
     std::fputs(moteur::Options::texte_aide().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("oribelle %s\n", ORIBELLE_VERSION);
     return 0;
   }
   moteur::Application app(options);

@@ -7,6 +7,7 @@
   generer.py --svg PATH OUT               write the SVG of one picture
   generer.py --tout DIR                   write every SVG under DIR (for drawing work)
   generer.py --planche RESDIR OUT.svg     check the built PNG sizes, write the contact sheet
+  generer.py --icone OUT.svg              write the desktop icon
 """
 
 from __future__ import annotations
@@ -45,6 +46,7 @@ def main(argv: list[str]) -> int:
     ap.add_argument("--svg", nargs=2, metavar=("PATH", "OUT"))
     ap.add_argument("--tout", metavar="DIR")
     ap.add_argument("--planche", nargs=2, metavar=("RESDIR", "OUT"))
+    ap.add_argument("--icone", metavar="OUT")
     a = ap.parse_args(argv)
 
     if a.liste:
@@ -70,6 +72,11 @@ def main(argv: list[str]) -> int:
     if a.tout:
         for pic in catalogue.pictures():
             write_if_changed(os.path.join(a.tout, pic.path[:-4] + ".svg"), pic.svg())
+    if a.icone:
+        from dessin import icone_appli
+        os.makedirs(os.path.dirname(os.path.abspath(a.icone)), exist_ok=True)
+        with open(a.icone, "w", encoding="utf-8") as f:
+            f.write(icone_appli.svg())
     if a.planche:
         from dessin import planche
         return planche.write(a.planche[0], a.planche[1])

@@ -17,11 +17,24 @@ namespace moteur {
 namespace {
 Application* courante = nullptr;
 
+#ifndef ORIBELLE_RESSOURCES_INSTALLEES
+#define ORIBELLE_RESSOURCES_INSTALLEES "../share/oribelle"
+#endif
+
+// Beside the program in a build tree; once installed, where the install put them relative to the program,
+// so neither the working directory nor the prefix matters.
 std::string dossier_par_defaut_ressources() {
   char* base = SDL_GetBasePath();
-  std::string dossier = base != nullptr ? std::string(base) + "res" : "res";
+  if (base == nullptr) return "res";
+  const std::filesystem::path dossier(base);
   SDL_free(base);
-  return dossier;
+  std::error_code ec;
+  const auto a_cote = dossier / "res";
+  const auto installe = (dossier / ORIBELLE_RESSOURCES_INSTALLEES).lexically_normal();
+  if (!std::filesystem::is_directory(a_cote, ec) && std::filesystem::is_directory(installe, ec)) {
+    return installe.string();
+  }
+  return a_cote.string();
 }
 
 std::string dossier_par_defaut_documents() {
@@ -60,6 +73,8 @@ Options Options::lire(int argc, const char* const* argv) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
       o.aide = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--headless") {
       o.sans_fenetre = true;
     } else if (a == "--frames") {
@@ -112,6 +127,7 @@ Options Options::lire(int argc, const char* const* argv) {
 std::string Options::texte_aide() {
   return "Utilisation : oribelle [options]\n"
          "  --help                 cette aide\n"
+         "  --version              la version du jeu\n"
          "  --window LxH           taille de la fenetre en pixels (960x640 par defaut)\n"
          "  --headless             sans fenetre : l'horloge avance d'une image (1/60 s) par pas\n"
          "  --frames N             joue N images puis quitte comme a la fermeture de la fenetre\n"

@@ -28,6 +28,7 @@ struct Options {
   std::string plateforme, modele;
   std::string jeton_push, notification;
   bool aide = false;
+  bool version = false;
   std::string erreur;
 
   static Options lire(int argc, const char* const* argv);
