@@ -17,7 +17,8 @@ class EvenementToucher : public Objet {
 };
 
 struct EvenementTouche {
-  std::string touche;  // "back" for Escape and the Android back key
+  // "back" for Escape and the Android back key; "1" to "4", "a" to "z", "espace", "entree", "f11"
+  std::string touche;
   std::string phase;   // "down" or "up"
 };
 
