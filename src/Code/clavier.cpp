@@ -62,9 +62,7 @@ std::shared_ptr<tarvex::Brisquet_Bouton> Clavier::bouton_pour(const std::string&
     }
     return nullptr;
   };
-  auto fonction = [&](const char* f) {
-    return premier([f](const tarvex::Brisquet_Bouton& b) { return b.fonc == f; });
-  };
+  auto fonction = [&](const char* f) { return premier([f](const tarvex::Brisquet_Bouton& b) { return b.fonc == f; }); };
 
   if (const int rang = rang_option(touche); rang >= 0) {
     std::vector<std::shared_ptr<tarvex::Brisquet_Bouton>> options;
@@ -79,11 +77,14 @@ std::shared_ptr<tarvex::Brisquet_Bouton> Clavier::bouton_pour(const std::string&
     return rang < static_cast<int>(options.size()) ? options[static_cast<std::size_t>(rang)] : nullptr;
   }
   if (touche == "espace" || touche == "entree") {
-    for (const char* f : {"presser bouton repondre", "virer reponse", "effacer vue niveau"}) {
+    // The screens that lie over the others first. The end panel is the one fixed "retour menu"; the question
+    // screen's menu button is Escape's.
+    if (auto b = premier([](const tarvex::Brisquet_Bouton& x) { return x.fonc == "retour menu" && x.fixe(); }))
+      return b;
+    for (const char* f : {"effacer vue niveau", "virer reponse", "presser bouton repondre"}) {
       if (auto b = fonction(f)) return b;
     }
-    // The end panel is the one fixed "retour menu"; the question screen's menu button is Escape's.
-    return premier([](const tarvex::Brisquet_Bouton& b) { return b.fonc == "retour menu" && b.fixe(); });
+    return nullptr;
   }
   if (touche == "j") return fonction("lancer joker");
   if (touche == "i") return fonction("lancer indice");
@@ -131,13 +132,13 @@ void Clavier::annoncer(const std::string& texte) {
   annonce_->inserer(fond);
   annonce_->inserer(libelle);
   app.scene().systeme->inserer(annonce_);
-  minuteur_ = app.animations().minuteur(
-      duree_annonce_ms, [this, vivant = std::weak_ptr<bool>(vivant_)](moteur::EvenementMinuteur&) {
-        if (auto v = vivant.lock(); !v || !*v) return;
-        if (annonce_) annonce_->retirer();
-        annonce_.reset();
-        minuteur_.reset();
-      });
+  minuteur_ = app.animations().minuteur(duree_annonce_ms,
+                                        [this, vivant = std::weak_ptr<bool>(vivant_)](moteur::EvenementMinuteur&) {
+                                          if (auto v = vivant.lock(); !v || !*v) return;
+                                          if (annonce_) annonce_->retirer();
+                                          annonce_.reset();
+                                          minuteur_.reset();
+                                        });
 }
 
 }  // namespace oribelle

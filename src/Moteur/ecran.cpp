@@ -28,6 +28,8 @@ void Ecran::redimensionner(int largeur_px, int hauteur_px) {
   bande_y_ = (hauteur_px_ - hauteur_zone_ * echelle_) / 2;
 }
 
-Limites Ecran::visible() const { return {origine_x_, origine_y_, origine_x_ + largeur_zone_, origine_y_ + hauteur_zone_}; }
+Limites Ecran::visible() const {
+  return {origine_x_, origine_y_, origine_x_ + largeur_zone_, origine_y_ + hauteur_zone_};
+}
 
 }  // namespace moteur

@@ -19,7 +19,7 @@ class EvenementToucher : public Objet {
 struct EvenementTouche {
   // "back" for Escape and the Android back key; "1" to "4", "a" to "z", "espace", "entree", "f11"
   std::string touche;
-  std::string phase;   // "down" or "up"
+  std::string phase;  // "down" or "up"
 };
 
 }  // namespace moteur
