@@ -128,7 +128,7 @@ void Clavier::annoncer(const std::string& texte) {
   fond->remplissage = moteur::Couleur{0, 0, 0, 0.7};
   annonce_ = std::make_shared<moteur::Groupe>();
   annonce_->x = tools::milieuX;
-  annonce_->y = tools::bord_bas - 24;
+  annonce_->y = tools::bord_bas - 70;  // above the bottom rows of buttons
   annonce_->inserer(fond);
   annonce_->inserer(libelle);
   app.scene().systeme->inserer(annonce_);

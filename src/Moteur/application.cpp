@@ -204,7 +204,11 @@ void Application::retenir_fenetre() {
 
 void Application::basculer_plein_ecran() {
   plein_ecran_ = !plein_ecran_;
-  if (fenetre_ != nullptr) SDL_SetWindowFullscreen(fenetre_, plein_ecran_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fenetre_ != nullptr) {
+    SDL_SetWindowFullscreen(fenetre_, plein_ecran_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Without a window manager nothing gives the window its size back.
+    if (!plein_ecran_) SDL_SetWindowSize(fenetre_, largeur_fenetre_, hauteur_fenetre_);
+  }
   retenir_fenetre();
 }
 
@@ -451,8 +455,8 @@ void Application::lire_evenements_sdl() {
           SDL_GetRendererOutputSize(renderer_, &w, &h);
           ecran_.redimensionner(w, h);
           const Uint32 etat = SDL_GetWindowFlags(fenetre_);
-          if ((etat & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) == 0)
-            SDL_GetWindowSize(fenetre_, &largeur_fenetre_, &hauteur_fenetre_);
+          const Uint32 pleine = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED;
+          if (!plein_ecran_ && (etat & pleine) == 0) SDL_GetWindowSize(fenetre_, &largeur_fenetre_, &hauteur_fenetre_);
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
