@@ -151,7 +151,7 @@ Options Options::lire(int argc, const char* const* argv) {
 std::string Options::texte_aide() {
   return "Utilisation : oribelle [options]\n"
          "  --help                 cette aide\n"
-         "  --window LxH           taille de la fenetre en pixels (960x640 par defaut)\n"
+         "  --window LxH           taille de la fenetre en pixels (sinon la derniere, 960x640 au depart)\n"
          "  --headless             sans fenetre : l'horloge avance d'une image (1/60 s) par pas\n"
          "  --frames N             joue N images puis quitte comme a la fermeture de la fenetre\n"
          "                         (sans fenetre et sans --frames : 60 images)\n"
@@ -161,7 +161,9 @@ std::string Options::texte_aide() {
          "  --platform NOM         plateforme simulee : \"Android\" ou \"iPhone OS\"\n"
          "  --model NOM            modele d'appareil simule (par exemple iPad)\n"
          "  --push-token JETON     simule l'enregistrement aux notifications avec ce jeton\n"
-         "  --notification TEXTE   simule une notification a l'ouverture\n";
+         "  --notification TEXTE   simule une notification a l'ouverture\n"
+         "Touches : 1 a 4 ou A a D les options, Espace ou Entree pour repondre et continuer, J joker,\n"
+         "  I indice, F fuir, Echap retour, F11 plein ecran, M musique, S bruitages\n";
 }
 
 Application::Application(Options options) : options_(std::move(options)), scene_(std::make_shared<Scene>()) {
