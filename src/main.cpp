@@ -16,6 +16,7 @@
 namespace oribelle {
 
 Jeu::~Jeu() {
+  clavier.reset();
   regisseur.reset();
   if (tarvex::regisseur_signaux == bus.get()) tarvex::regisseur_signaux = nullptr;
 }
@@ -59,6 +60,8 @@ std::unique_ptr<Jeu> demarrer(moteur::Application& app) {
   jeu->regisseur = std::make_unique<tarvex::Regisseur_Director>(&jeu->application);
   jeu->application.regisseur_director = jeu->regisseur.get();
   jeu->regisseur->initialisation();
+  // After the services: the back key reaches "PROD quitter appli" before the desktop's own action.
+  jeu->clavier = std::make_unique<Clavier>(*jeu->regisseur);
   tarvex::Regisseur_Director* r = jeu->regisseur.get();
   tarvex::Application_Oribelle* a = &jeu->application;
   app.a_la_sortie = [r, a] {

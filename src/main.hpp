@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Moteur/application.hpp"
+#include "clavier.hpp"
 #include "regisseur_director.hpp"
 
 namespace oribelle {
@@ -11,6 +12,7 @@ struct Jeu {
   std::unique_ptr<tarvex::Signal_Manager> bus;
   tarvex::Application_Oribelle application;
   std::unique_ptr<tarvex::Regisseur_Director> regisseur;
+  std::unique_ptr<Clavier> clavier;
   ~Jeu();
 };
 

@@ -132,13 +132,13 @@ TEST(Moteur, ObjectListenersComeBeforeTheGlobalOnes) {
 
 TEST(Moteur, TheLetterboxMapsPixelsToContent) {
   moteur::Ecran e;
-  e.redimensionner(1387, 640);
+  e.disposer(1387, 640);
   EXPECT_DOUBLE_EQ(e.echelle(), 2);
   EXPECT_NEAR(e.origine_x(), -106.75, 1e-9);
   EXPECT_EQ(e.origine_y(), 0);
   EXPECT_NEAR(e.depuis_px_x(e.vers_px_x(240)), 240, 1e-9);
   EXPECT_NEAR(e.vers_px_x(0), 213.5, 1e-9);
-  e.redimensionner(960, 720);
+  e.disposer(960, 720);
   EXPECT_NEAR(e.visible().yMin, -20, 1e-9);
   EXPECT_NEAR(e.visible().yMax, 340, 1e-9);
 }

@@ -47,6 +47,44 @@ std::string dossier_par_defaut_documents() {
 }  // namespace
 
 namespace {
+// Digits by their place on the keyboard (AZERTY types them with Shift), letters by their label.
+std::string nom_touche(const SDL_Keysym& k) {
+  switch (k.scancode) {
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_KP_1:
+      return "1";
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_KP_2:
+      return "2";
+    case SDL_SCANCODE_3:
+    case SDL_SCANCODE_KP_3:
+      return "3";
+    case SDL_SCANCODE_4:
+    case SDL_SCANCODE_KP_4:
+      return "4";
+    case SDL_SCANCODE_F11:
+      return "f11";
+    default:
+      break;
+  }
+  switch (k.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return "back";
+    case SDLK_SPACE:
+      return "espace";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return "entree";
+    default:
+      break;
+  }
+  // Ctrl+S and the like belong to the desktop, not to the game.
+  if ((k.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return "";
+  if (k.sym >= SDLK_a && k.sym <= SDLK_z) return std::string(1, static_cast<char>(k.sym));
+  return "";
+}
+
 // Digits only, without sign or leading zero: 1 to 5 of them.
 bool lire_dimension(const std::string& texte, int& n) {
   if (texte.empty() || texte.size() > 5 || texte[0] == '0') return false;
@@ -101,6 +139,7 @@ Options Options::lire(int argc, const char* const* argv) {
       } else {
         o.largeur = w;
         o.hauteur = h;
+        o.taille_donnee = true;
       }
     } else if (a == "--resources") {
       o.ressources = valeur(i, a, "un dossier");
@@ -128,7 +167,7 @@ std::string Options::texte_aide() {
   return "Utilisation : oribelle [options]\n"
          "  --help                 cette aide\n"
          "  --version              la version du jeu\n"
-         "  --window LxH           taille de la fenetre en pixels (960x640 par defaut)\n"
+         "  --window LxH           taille de la fenetre en pixels (sinon la derniere, 960x640 au depart)\n"
          "  --headless             sans fenetre : l'horloge avance d'une image (1/60 s) par pas\n"
          "  --frames N             joue N images puis quitte comme a la fermeture de la fenetre\n"
          "                         (sans fenetre et sans --frames : 60 images)\n"
@@ -138,12 +177,57 @@ std::string Options::texte_aide() {
          "  --platform NOM         plateforme simulee : \"Android\" ou \"iPhone OS\"\n"
          "  --model NOM            modele d'appareil simule (par exemple iPad)\n"
          "  --push-token JETON     simule l'enregistrement aux notifications avec ce jeton\n"
-         "  --notification TEXTE   simule une notification a l'ouverture\n";
+         "  --notification TEXTE   simule une notification a l'ouverture\n"
+         "Touches : 1 a 4 ou A a D les options, Espace ou Entree pour repondre et continuer, J joker,\n"
+         "  I indice, F fuir, Echap retour, F11 plein ecran, M musique, S bruitages\n";
 }
 
 Application::Application(Options options) : options_(std::move(options)), scene_(std::make_shared<Scene>()) {
   courante = this;
-  ecran_.redimensionner(options_.largeur, options_.hauteur);
+  ecran_.disposer(options_.largeur, options_.hauteur);
+  largeur_fenetre_ = options_.largeur;
+  hauteur_fenetre_ = options_.hauteur;
+}
+
+std::string Application::ecrire_fenetre(const Fenetre& f) {
+  return std::to_string(f.largeur) + " " + std::to_string(f.hauteur) + " " + (f.plein ? "1" : "0");
+}
+
+bool Application::lire_fenetre(const std::string& mots, Fenetre& f) {
+  std::vector<std::string> m;
+  std::string mot;
+  for (const char c : mots) {
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+      if (!mot.empty()) m.push_back(std::move(mot));
+      mot.clear();
+    } else {
+      mot += c;
+    }
+  }
+  if (!mot.empty()) m.push_back(std::move(mot));
+  int w = 0, h = 0;
+  if (m.size() != 3 || !lire_dimension(m[0], w) || !lire_dimension(m[1], h) || w < 48 || h < 32 || w > 10000 ||
+      h > 10000 || (m[2] != "0" && m[2] != "1"))
+    return false;
+  f = {w, h, m[2] == "1"};
+  return true;
+}
+
+void Application::retenir_fenetre() {
+  if (stockage_.documents().empty()) return;
+  const std::string chemin = stockage_.chemin_document(fichier_fenetre);
+  if (!Stockage::ecrire(chemin, ecrire_fenetre({largeur_fenetre_, hauteur_fenetre_, plein_ecran_})))
+    journal("ERREUR TARVEX : fenetre non retenue : " + chemin);
+}
+
+void Application::basculer_plein_ecran() {
+  plein_ecran_ = !plein_ecran_;
+  if (fenetre_ != nullptr) {
+    SDL_SetWindowFullscreen(fenetre_, plein_ecran_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Without a window manager nothing gives the window its size back.
+    if (!plein_ecran_) SDL_SetWindowSize(fenetre_, largeur_fenetre_, hauteur_fenetre_);
+  }
+  retenir_fenetre();
 }
 
 Application::~Application() {
@@ -174,7 +258,27 @@ bool Application::demarrer() {
     journal(std::string("ERREUR TARVEX : SDL ne demarre pas : ") + SDL_GetError());
     return false;
   }
+  const std::string ressources = options_.ressources.empty() ? dossier_par_defaut_ressources() : options_.ressources;
+  const std::string documents = options_.documents.empty() ? dossier_par_defaut_documents() : options_.documents;
+  stockage_.configurer(ressources, documents);
   if (!options_.sans_fenetre) {
+    // The last window comes back, unless the command line names a size.
+    Fenetre retenue{options_.largeur, options_.hauteur, false};
+    std::string erreur;
+    const auto mots = Stockage::lire(stockage_.chemin_document(fichier_fenetre), &erreur);
+    if (!erreur.empty()) journal("ERREUR TARVEX : " + erreur);
+    if (mots && !lire_fenetre(*mots, retenue)) {
+      journal("ERREUR TARVEX : fenetre illisible dans " + stockage_.chemin_document(fichier_fenetre) +
+              " (attendu : LARGEUR HAUTEUR 0 ou 1) ; taille par defaut");
+      retenue = {options_.largeur, options_.hauteur, false};
+    }
+    if (options_.taille_donnee) {
+      retenue.largeur = options_.largeur;
+      retenue.hauteur = options_.hauteur;
+    }
+    largeur_fenetre_ = retenue.largeur;
+    hauteur_fenetre_ = retenue.hauteur;
+    plein_ecran_ = retenue.plein;
     // A desktop window needs an X11 or Wayland display (or a driver chosen on purpose).
     const bool affichage = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
                            std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -186,8 +290,10 @@ bool Application::demarrer() {
       return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    fenetre_ = SDL_CreateWindow("Oribelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.largeur,
-                                options_.hauteur, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 drapeaux = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                            (plein_ecran_ ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0U);
+    fenetre_ = SDL_CreateWindow("Oribelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, largeur_fenetre_,
+                                hauteur_fenetre_, drapeaux);
     if (fenetre_ == nullptr) {
       journal_erreur(std::string("Oribelle : fenetre impossible a ouvrir : ") + SDL_GetError() +
                      " ; essayez : xvfb-run make run");
@@ -202,12 +308,9 @@ bool Application::demarrer() {
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    ecran_.redimensionner(w, h);
+    ecran_.disposer(w, h);
   }
   IMG_Init(IMG_INIT_PNG);
-  const std::string ressources = options_.ressources.empty() ? dossier_par_defaut_ressources() : options_.ressources;
-  const std::string documents = options_.documents.empty() ? dossier_par_defaut_documents() : options_.documents;
-  stockage_.configurer(ressources, documents);
   Images::instance().configurer(ressources);
   Polices::instance().configurer(ressources);
   systeme_.fenetre = fenetre_ != nullptr;
@@ -327,6 +430,15 @@ void Application::toucher(const std::string& phase, long doigt, double x, double
 }
 
 void Application::touche(const std::string& nom, const std::string& phase) {
+  // The platform's own keys: F11, and Escape while the window fills the screen.
+  if (nom == "f11") {
+    if (phase == "down") basculer_plein_ecran();
+    return;
+  }
+  if (nom == "back" && plein_ecran_ && fenetre_ != nullptr) {
+    if (phase == "down") basculer_plein_ecran();
+    return;
+  }
   const EvenementTouche e{nom, phase};
   const auto ecouteurs = ecouteurs_touche;
   for (const auto& f : ecouteurs) f(e);
@@ -335,6 +447,7 @@ void Application::touche(const std::string& nom, const std::string& phase) {
 void Application::evenement_sortie() {
   if (sortie_envoyee_) return;
   sortie_envoyee_ = true;
+  if (fenetre_ != nullptr) retenir_fenetre();
   if (a_la_sortie) a_la_sortie();
   en_marche_ = false;
 }
@@ -359,6 +472,9 @@ void Application::lire_evenements_sdl() {
           int w = 0, h = 0;
           SDL_GetRendererOutputSize(renderer_, &w, &h);
           ecran_.redimensionner(w, h);
+          const Uint32 etat = SDL_GetWindowFlags(fenetre_);
+          const Uint32 pleine = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED;
+          if (!plein_ecran_ && (etat & pleine) == 0) SDL_GetWindowSize(fenetre_, &largeur_fenetre_, &hauteur_fenetre_);
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -387,11 +503,11 @@ void Application::lire_evenements_sdl() {
         break;
       }
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
-          if (ev.key.repeat == 0) touche("back", ev.type == SDL_KEYDOWN ? "down" : "up");
-        }
+      case SDL_KEYUP: {
+        const std::string nom = nom_touche(ev.key.keysym);
+        if (!nom.empty() && ev.key.repeat == 0) touche(nom, ev.type == SDL_KEYDOWN ? "down" : "up");
         break;
+      }
       default:
         break;
     }
@@ -416,6 +532,15 @@ void Application::pas() {
 void Application::dessiner(SDL_Renderer* renderer) {
   Rendu rendu{renderer, &ecran_, std::max(1, static_cast<int>(std::ceil(ecran_.echelle() - 1e-9)))};
   scene_->dessiner_tout(rendu);
+  // The bands beyond the layout's area stay black, whatever was drawn there.
+  const int bx = static_cast<int>(std::floor(ecran_.bande_x())), by = static_cast<int>(std::floor(ecran_.bande_y()));
+  if (bx <= 0 && by <= 0) return;
+  const int w = ecran_.largeur_px(), h = ecran_.hauteur_px();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  const SDL_Rect bandes[] = {{0, 0, bx, h}, {w - bx, 0, bx, h}, {0, 0, w, by}, {0, h - by, w, by}};
+  for (const auto& b : bandes) {
+    if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer, &b);
+  }
 }
 
 bool Application::rendu_hors_ecran() {

@@ -24,6 +24,7 @@ struct Options {
   long images = -1;           // --frames N
   std::string capture;        // --screenshot FILE
   int largeur = 960, hauteur = 640;
+  bool taille_donnee = false;  // --window given: it wins over the remembered size
   std::string ressources, documents;
   std::string plateforme, modele;
   std::string jeton_push, notification;
@@ -63,6 +64,19 @@ class Application {
   // The window minimised or the system sending the application to the background.
   void evenement_suspension();
   bool capture(const std::string& fichier);
+  // F11: the window fills the screen, or goes back to its size; the state is remembered for the next start.
+  void basculer_plein_ecran();
+  [[nodiscard]] bool plein_ecran() const { return plein_ecran_; }
+
+  // The remembered window, the words "LARGEUR HAUTEUR PLEIN" of the document "fenetre" (PLEIN: 0 or 1).
+  struct Fenetre {
+    int largeur = 960, hauteur = 640;
+    bool plein = false;
+  };
+  static constexpr const char* fichier_fenetre = "fenetre";
+  [[nodiscard]] static std::string ecrire_fenetre(const Fenetre& f);
+  // False, with `f` unchanged, when the words are not a valid window.
+  [[nodiscard]] static bool lire_fenetre(const std::string& mots, Fenetre& f);
 
   [[nodiscard]] const Options& options() const { return options_; }
   Scene& scene() { return *scene_; }
@@ -88,6 +102,7 @@ class Application {
   void lire_evenements_sdl();
   void afficher_alerte(const Alerte& a);
   void dessiner(SDL_Renderer* renderer);
+  void retenir_fenetre();
   bool rendu_hors_ecran();
 
   Options options_;
@@ -106,6 +121,8 @@ class Application {
   double temps_ms_ = 0;
   long numero_image_ = 0;
   bool en_marche_ = true, sortie_envoyee_ = false, sans_ecran_ = false;
+  bool plein_ecran_ = false;
+  int largeur_fenetre_ = 960, hauteur_fenetre_ = 640;  // the window's size out of full screen
   std::map<long, std::shared_ptr<EvenementToucher>> doigts_;
   std::map<long, std::vector<ObjetRef>> taps_;
   std::map<long, std::weak_ptr<ObjetAffichage>> focus_;

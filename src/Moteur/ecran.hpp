@@ -9,28 +9,39 @@ struct Limites {
 };
 
 // Letterbox transform between the 480 x 320 content area and the window's pixels.
+// The layout's visible area follows the window's aspect at start, held between 4:3 and 21:9 (the phones the
+// layout is made for); later resizes keep that area and letterbox the window around it, so nothing moves.
 class Ecran {
  public:
   static constexpr double largeur_contenu = 480;
   static constexpr double hauteur_contenu = 320;
+  static constexpr double aspect_min = 4.0 / 3.0;
+  static constexpr double aspect_max = 21.0 / 9.0;
 
+  // Chooses the visible area for this window size, then fits the window to it.
+  void disposer(int largeur_px, int hauteur_px);
+  // The window changed size: the visible area stays, only the scale and the bands change.
   void redimensionner(int largeur_px, int hauteur_px);
   [[nodiscard]] int largeur_px() const { return largeur_px_; }
   [[nodiscard]] int hauteur_px() const { return hauteur_px_; }
   [[nodiscard]] double echelle() const { return echelle_; }
-  // Screen origin in content units: negative when the window shows margins.
+  // Screen origin in content units: negative when the layout shows margins.
   [[nodiscard]] double origine_x() const { return origine_x_; }
   [[nodiscard]] double origine_y() const { return origine_y_; }
   // The visible area in content units.
   [[nodiscard]] Limites visible() const;
-  [[nodiscard]] double vers_px_x(double x) const { return (x - origine_x_) * echelle_; }
-  [[nodiscard]] double vers_px_y(double y) const { return (y - origine_y_) * echelle_; }
-  [[nodiscard]] double depuis_px_x(double px) const { return px / echelle_ + origine_x_; }
-  [[nodiscard]] double depuis_px_y(double py) const { return py / echelle_ + origine_y_; }
+  // Width and height in pixels of the black band on each side of the visible area.
+  [[nodiscard]] double bande_x() const { return bande_x_; }
+  [[nodiscard]] double bande_y() const { return bande_y_; }
+  [[nodiscard]] double vers_px_x(double x) const { return (x - origine_x_) * echelle_ + bande_x_; }
+  [[nodiscard]] double vers_px_y(double y) const { return (y - origine_y_) * echelle_ + bande_y_; }
+  [[nodiscard]] double depuis_px_x(double px) const { return (px - bande_x_) / echelle_ + origine_x_; }
+  [[nodiscard]] double depuis_px_y(double py) const { return (py - bande_y_) / echelle_ + origine_y_; }
 
  private:
   int largeur_px_ = 960, hauteur_px_ = 640;
-  double echelle_ = 2, origine_x_ = 0, origine_y_ = 0;
+  double largeur_zone_ = largeur_contenu, hauteur_zone_ = hauteur_contenu;
+  double echelle_ = 2, origine_x_ = 0, origine_y_ = 0, bande_x_ = 0, bande_y_ = 0;
 };
 
 }  // namespace moteur

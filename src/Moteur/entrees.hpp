@@ -17,8 +17,9 @@ class EvenementToucher : public Objet {
 };
 
 struct EvenementTouche {
-  std::string touche;  // "back" for Escape and the Android back key
-  std::string phase;   // "down" or "up"
+  // "back" for Escape and the Android back key; "1" to "4", "a" to "z", "espace", "entree", "f11"
+  std::string touche;
+  std::string phase;  // "down" or "up"
 };
 
 }  // namespace moteur

@@ -5,7 +5,56 @@
 
 namespace tarvex {
 
-Gestionnaire_Son::Gestionnaire_Son(Regisseur_Director* r) : Gestionnaire(r, "manager sons") {}
+Gestionnaire_Son::Gestionnaire_Son(Regisseur_Director* r)
+    : Gestionnaire(r, "manager sons"),
+      musique(lire_interrupteur(fichier_musique)),
+      effets(lire_interrupteur(fichier_effets)) {}
+
+bool Gestionnaire_Son::lire_interrupteur(const char* fichier) {
+  const auto& stockage = moteur::Application::instance().stockage();
+  if (stockage.documents().empty()) return true;
+  const std::string chemin = stockage.chemin_document(fichier);
+  std::string erreur;
+  const auto texte = moteur::Stockage::lire(chemin, &erreur);
+  if (!erreur.empty()) moteur::journal("ERREUR TARVEX : " + erreur);
+  if (!texte) return true;
+  std::string mot;
+  for (const char c : *texte) {
+    if (c != ' ' && c != '\n' && c != '\r' && c != '\t') mot += c;
+  }
+  if (mot == "oui" || mot == "non") return mot == "oui";
+  // Sound stays on rather than silently lost to a damaged file.
+  moteur::journal("ERREUR TARVEX : " + chemin + " illisible (attendu : oui ou non) ; son actif");
+  return true;
+}
+
+void Gestionnaire_Son::ecrire_interrupteur(const char* fichier, bool actif) {
+  const auto& stockage = moteur::Application::instance().stockage();
+  if (stockage.documents().empty()) return;
+  const std::string chemin = stockage.chemin_document(fichier);
+  if (!moteur::Stockage::ecrire(chemin, actif ? "oui" : "non"))
+    moteur::journal("ERREUR TARVEX : " + chemin + " impossible a ecrire");
+}
+
+void Gestionnaire_Son::faire_taire(bool les_musiques) {
+  for (auto& [n, s] : dico_objets_sons) {
+    if ((musiques.count(n) != 0) == les_musiques) s->stopper();
+  }
+}
+
+bool Gestionnaire_Son::basculer_musique() {
+  musique = !musique;
+  if (!musique) faire_taire(true);
+  ecrire_interrupteur(fichier_musique, musique);
+  return musique;
+}
+
+bool Gestionnaire_Son::basculer_effets() {
+  effets = !effets;
+  if (!effets) faire_taire(false);
+  ecrire_interrupteur(fichier_effets, effets);
+  return effets;
+}
 
 void Gestionnaire_Son::recepteur(const std::string& nom, const Paquet& p) {
   if (nom == "creer son") {
@@ -28,7 +77,7 @@ void Gestionnaire_Son::recepteur(const std::string& nom, const Paquet& p) {
   auto it = dico_objets_sons.find(p.arg(2).texte());
   Brisquet_Son* s = it == dico_objets_sons.end() ? nullptr : it->second.get();
   if (nom == "jouer son") {
-    if (s == nullptr) return;
+    if (s == nullptr || !permis(s->nom)) return;
     s->stopper();
     s->jouer(std::max(0, p.arg(3).entier(0)));
   } else if (nom == "stopper son") {
