@@ -44,6 +44,11 @@ class Documents {
   std::string poser(const std::string& nom, const std::string& contenu) {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(dossier_, ec)) std::filesystem::remove_all(e.path(), ec);
+    return ecrire(nom, contenu);
+  }
+
+  // Writes one file beside the others.
+  std::string ecrire(const std::string& nom, const std::string& contenu) {
     const std::string chemin = dossier_ + "/" + nom;
     // Without the engine's fsync: the fuzzer writes thousands of files a second.
     std::ofstream f(chemin, std::ios::binary);
