@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: setup build run test bench paquet clean
+.PHONY: setup build run test bench paquet fuzz fuzz-build clean
 
 setup:
 	@build-tools/setup.sh
@@ -22,6 +22,19 @@ test: setup
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	$(MAKE) fuzz-build
+	fuzz/lancer.sh $(FUZZ_TEST_SECONDES)
+
+# The libFuzzer targets, built by clang in build/fuzz: `make fuzz` runs each for ten minutes, `make test` a few
+# seconds each over its seed corpus.
+FUZZ_SECONDES ?= 600
+FUZZ_TEST_SECONDES ?= 5
+fuzz-build: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	fuzz/lancer.sh $(FUZZ_SECONDES)
 
 # The benchmark binary is built beside its sources, in build/default/bench.
 bench: build
