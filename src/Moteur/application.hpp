@@ -62,6 +62,12 @@ class Application {
   // The window minimised or the system sending the application to the background.
   void evenement_suspension();
   bool capture(const std::string& fichier);
+  // Draws the scene into the offscreen picture the size of the window (screenshots, benchmarks).
+  bool dessiner_hors_ecran();
+  // The next frame is drawn even if the scene did not change (the window was exposed or resized).
+  void redessiner() { a_redessiner_ = true; }
+  // Frames in which the scene was drawn (headless: would have been drawn).
+  [[nodiscard]] long images_dessinees() const { return images_dessinees_; }
 
   [[nodiscard]] const Options& options() const { return options_; }
   Scene& scene() { return *scene_; }
@@ -104,6 +110,8 @@ class Application {
   SDL_Renderer* renderer_hors_ecran_ = nullptr;
   double temps_ms_ = 0;
   long numero_image_ = 0;
+  long images_dessinees_ = 0;
+  bool a_redessiner_ = true;
   bool en_marche_ = true, sortie_envoyee_ = false, sans_ecran_ = false;
   std::map<long, std::shared_ptr<EvenementToucher>> doigts_;
   std::map<long, std::vector<ObjetRef>> taps_;
