@@ -21,6 +21,10 @@ void Dessin_EcranReponse(benchmark::State& state) {
   h.demarrer();
   test::Partie p(h);
   p.nouvelle_partie("antique");
+  for (int i = 0; i < 600 && !p.bouton("lancer reponse"); ++i) {
+    if (!p.taper_bouton("effacer vue niveau")) p.taper_bouton("presser bouton repondre");
+    h.millisecondes(50);
+  }
   if (!p.repondre(true) || !p.attendre_bouton("virer reponse", 8000)) {
     state.SkipWithError("no answer screen");
     return;
@@ -41,6 +45,7 @@ BENCHMARK(Dessin_EcranReponse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // A frame of the idle home menu: the clock, timers and managers run, nothing is drawn.
 void Dessin_ImageSansChangement(benchmark::State& state) {
   test::Harnais h;
+  h.ecrire_document("boutonPub1", "ok ");  // the other edition's button seen: it does not wiggle
   h.demarrer();
   auto& app = h.app();
   for (int i = 0; i < 600; ++i) {

@@ -87,14 +87,32 @@ void ObjetAffichage::derriere() {
   if (parent_ != nullptr) parent_->mettre_derriere(this);
 }
 
-void ObjetAffichage::dessiner_texture(Rendu& rendu, const Affine& monde, double alpha_total, SDL_Texture* texture,
-                                      const Limites& boite, Couleur teinte) {
-  if (texture == nullptr || alpha_total <= 0) return;
+namespace {
+// An unturned, unflipped picture is copied as a rectangle, which the software renderer blits many times faster
+// than it fills two textured triangles.
+bool copier_droit(Rendu& rendu, const Affine& monde, SDL_Texture* texture, const SDL_Rect* source, const Limites& boite,
+                  SDL_Color c, bool opaque = false) {
+  if (std::abs(monde.b) > 1e-9 || std::abs(monde.c) > 1e-9 || monde.a <= 0 || monde.d <= 0) return false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  monde.appliquer(boite.xMin, boite.yMin, x0, y0);
+  monde.appliquer(boite.xMax, boite.yMax, x1, y1);
+  const double px0 = rendu.ecran->vers_px_x(x0), py0 = rendu.ecran->vers_px_y(y0);
+  const SDL_FRect dst{static_cast<float>(px0), static_cast<float>(py0),
+                      static_cast<float>(rendu.ecran->vers_px_x(x1) - px0),
+                      static_cast<float>(rendu.ecran->vers_px_y(y1) - py0)};
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(rendu.renderer, texture, source, &dst);
+  return true;
+}
+
+void remplir_triangles(Rendu& rendu, const Affine& monde, SDL_Texture* texture, const Limites& boite,
+                       const std::array<float, 4>& uv, SDL_Color c) {
   const double xs[4] = {boite.xMin, boite.xMax, boite.xMax, boite.xMin};
   const double ys[4] = {boite.yMin, boite.yMin, boite.yMax, boite.yMax};
-  const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+  const float us[4] = {uv[0], uv[2], uv[2], uv[0]}, vs[4] = {uv[1], uv[1], uv[3], uv[3]};
   SDL_Vertex sommets[4];
-  const SDL_Color c{octet(teinte.r), octet(teinte.g), octet(teinte.b), octet(alpha_total * teinte.a)};
   for (int i = 0; i < 4; ++i) {
     double wx = 0, wy = 0;
     monde.appliquer(xs[i], ys[i], wx, wy);
@@ -104,8 +122,20 @@ void ObjetAffichage::dessiner_texture(Rendu& rendu, const Affine& monde, double 
     sommets[i].tex_coord = {us[i], vs[i]};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
+  // The colour comes with the vertices here: the texture's own modulation stays neutral.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(rendu.renderer, texture, sommets, 4, indices, 6);
+}
+}  // namespace
+
+void ObjetAffichage::dessiner_texture(Rendu& rendu, const Affine& monde, double alpha_total, SDL_Texture* texture,
+                                      const Limites& boite, Couleur teinte, bool opaque) {
+  if (texture == nullptr || alpha_total <= 0) return;
+  const SDL_Color c{octet(teinte.r), octet(teinte.g), octet(teinte.b), octet(alpha_total * teinte.a)};
+  if (copier_droit(rendu, monde, texture, nullptr, boite, c, opaque)) return;
+  remplir_triangles(rendu, monde, texture, boite, {0, 0, 1, 1}, c);
 }
 
 // ---- Groupe ----
@@ -188,6 +218,25 @@ void Groupe::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
 
 // ---- Graphisme, Images ----
 
+namespace {
+bool est_opaque(SDL_Surface* s) {
+  if (s->format->Amask == 0) return s->format->palette == nullptr;
+  if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* ligne = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((ligne[x] & s->format->Amask) != s->format->Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+}  // namespace
+
 Graphisme::Graphisme(std::string chemin, bool lire) : chemin_(std::move(chemin)) {
   if (!lire) return;
   const std::string complet = Images::instance().dossier() + "/" + chemin_;
@@ -198,6 +247,7 @@ Graphisme::Graphisme(std::string chemin, bool lire) : chemin_(std::move(chemin))
   }
   w_ = surface_->w;
   h_ = surface_->h;
+  opaque_ = est_opaque(surface_);
 }
 
 Graphisme::~Graphisme() {
@@ -290,7 +340,7 @@ Image::Image(std::string chemin) : chemin_(std::move(chemin)), graphisme_(Images
 void Image::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   if (!visible || w_ == 0) return;
   dessiner_texture(rendu, monde * transformation_locale(), alpha_parent * alpha, graphisme_->texture(rendu.renderer),
-                   boite_locale());
+                   boite_locale(), {}, graphisme_->opaque());
 }
 
 // ---- Sprite ----
@@ -373,21 +423,13 @@ void Sprite::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   const float du = static_cast<float>(feuille_->largeur_image) / static_cast<float>(tw);
   const float dv = static_cast<float>(feuille_->hauteur_image) / static_cast<float>(th);
   const Affine m = monde * transformation_locale();
-  const double a = alpha_parent * alpha;
-  const double xs[4] = {0, largeur(), largeur(), 0}, ys[4] = {0, 0, hauteur(), hauteur()};
-  const float us[4] = {u0, u0 + du, u0 + du, u0}, vs[4] = {v0, v0, v0 + dv, v0 + dv};
-  SDL_Vertex sommets[4];
-  for (int j = 0; j < 4; ++j) {
-    double wx = 0, wy = 0;
-    m.appliquer(xs[j], ys[j], wx, wy);
-    sommets[j].position = {static_cast<float>(rendu.ecran->vers_px_x(wx)),
-                           static_cast<float>(rendu.ecran->vers_px_y(wy))};
-    sommets[j].color = {255, 255, 255, octet(a)};
-    sommets[j].tex_coord = {us[j], vs[j]};
-  }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(rendu.renderer, t, sommets, 4, indices, 6);
+  const SDL_Color c{255, 255, 255, octet(alpha_parent * alpha)};
+  if (c.a == 0) return;
+  const Limites boite{0, 0, largeur(), hauteur()};
+  const SDL_Rect source{(i % par_ligne) * feuille_->largeur_image, (i / par_ligne) * feuille_->hauteur_image,
+                        feuille_->largeur_image, feuille_->hauteur_image};
+  if (copier_droit(rendu, m, t, &source, boite, c)) return;
+  remplir_triangles(rendu, m, t, boite, {u0, v0, u0 + du, v0 + dv}, c);
 }
 
 // ---- Texte ----
@@ -471,6 +513,8 @@ bool RectangleArrondi::contenu_change() {
 
 void RectangleArrondi::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   if (!visible || w <= 0 || h <= 0) return;
+  // A clear box (a touch area) shows nothing: blending it over the screen would cost for nothing.
+  if (remplissage.a <= 0 && (epaisseur_trait <= 0 || trait.a <= 0)) return;
   const int f = rendu.finesse;
   const int pw = std::max(1, static_cast<int>(std::lround(w * f))),
             ph = std::max(1, static_cast<int>(std::lround(h * f)));

@@ -73,7 +73,7 @@ class ObjetAffichage : public Objet, public std::enable_shared_from_this<ObjetAf
   [[nodiscard]] virtual bool ancre_sur_boite() const { return true; }
   [[nodiscard]] virtual Limites boite_locale() const { return {0, 0, largeur(), hauteur()}; }
   void dessiner_texture(Rendu& rendu, const Affine& monde, double alpha_total, SDL_Texture* texture,
-                        const Limites& boite, Couleur teinte = {});
+                        const Limites& boite, Couleur teinte = {}, bool opaque = false);
   Groupe* parent_ = nullptr;
   bool retire_ = false;
 
@@ -125,12 +125,15 @@ class Graphisme {
   [[nodiscard]] int largeur() const { return w_; }
   [[nodiscard]] int hauteur() const { return h_; }
   [[nodiscard]] bool lu() const { return w_ > 0; }
+  // No pixel lets the background through: drawn at full opacity, it is copied without blending.
+  [[nodiscard]] bool opaque() const { return opaque_; }
   SDL_Texture* texture(SDL_Renderer* renderer);
   void oublier_texture(SDL_Renderer* renderer);
 
  private:
   std::string chemin_;
   int w_ = 0, h_ = 0;
+  bool opaque_ = false;
   SDL_Surface* surface_ = nullptr;  // kept only until the texture is made
   SDL_Texture* texture_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

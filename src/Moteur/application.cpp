@@ -424,7 +424,7 @@ bool Application::rendu_hors_ecran() {
   }
   if (surface_hors_ecran_ == nullptr) {
     surface_hors_ecran_ =
-        SDL_CreateRGBSurfaceWithFormat(0, ecran_.largeur_px(), ecran_.hauteur_px(), 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, ecran_.largeur_px(), ecran_.hauteur_px(), 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_hors_ecran_ == nullptr) return false;
     renderer_hors_ecran_ = SDL_CreateSoftwareRenderer(surface_hors_ecran_);
   }
