@@ -64,6 +64,16 @@ Affine ObjetAffichage::transformation_monde() const {
 
 Limites ObjetAffichage::limites() const { return englober(transformation_monde(), boite_locale()); }
 
+bool ObjetAffichage::releve_changement() {
+  const std::array<double, 9> etat = {
+      x, y, ancre_x, ancre_y, echelle_x, echelle_y, rotation, alpha, visible ? 1.0 : 0.0};
+  const bool contenu = contenu_change();  // always asked, so that it remembers what it saw
+  const bool cache = !visible || alpha <= 0, etait_cache = vu_[8] == 0 || vu_[7] <= 0;
+  const bool change = !(cache && etait_cache) && (contenu || etat != vu_);
+  vu_ = etat;
+  return change;
+}
+
 void ObjetAffichage::retirer() {
   retire_ = true;
   if (parent_ != nullptr) parent_->enlever(this);
@@ -77,14 +87,32 @@ void ObjetAffichage::derriere() {
   if (parent_ != nullptr) parent_->mettre_derriere(this);
 }
 
-void ObjetAffichage::dessiner_texture(Rendu& rendu, const Affine& monde, double alpha_total, SDL_Texture* texture,
-                                      const Limites& boite, Couleur teinte) {
-  if (texture == nullptr || alpha_total <= 0) return;
+namespace {
+// An unturned, unflipped picture is copied as a rectangle, which the software renderer blits many times faster
+// than it fills two textured triangles.
+bool copier_droit(Rendu& rendu, const Affine& monde, SDL_Texture* texture, const SDL_Rect* source, const Limites& boite,
+                  SDL_Color c, bool opaque = false) {
+  if (std::abs(monde.b) > 1e-9 || std::abs(monde.c) > 1e-9 || monde.a <= 0 || monde.d <= 0) return false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  monde.appliquer(boite.xMin, boite.yMin, x0, y0);
+  monde.appliquer(boite.xMax, boite.yMax, x1, y1);
+  const double px0 = rendu.ecran->vers_px_x(x0), py0 = rendu.ecran->vers_px_y(y0);
+  const SDL_FRect dst{static_cast<float>(px0), static_cast<float>(py0),
+                      static_cast<float>(rendu.ecran->vers_px_x(x1) - px0),
+                      static_cast<float>(rendu.ecran->vers_px_y(y1) - py0)};
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(rendu.renderer, texture, source, &dst);
+  return true;
+}
+
+void remplir_triangles(Rendu& rendu, const Affine& monde, SDL_Texture* texture, const Limites& boite,
+                       const std::array<float, 4>& uv, SDL_Color c) {
   const double xs[4] = {boite.xMin, boite.xMax, boite.xMax, boite.xMin};
   const double ys[4] = {boite.yMin, boite.yMin, boite.yMax, boite.yMax};
-  const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+  const float us[4] = {uv[0], uv[2], uv[2], uv[0]}, vs[4] = {uv[1], uv[1], uv[3], uv[3]};
   SDL_Vertex sommets[4];
-  const SDL_Color c{octet(teinte.r), octet(teinte.g), octet(teinte.b), octet(alpha_total * teinte.a)};
   for (int i = 0; i < 4; ++i) {
     double wx = 0, wy = 0;
     monde.appliquer(xs[i], ys[i], wx, wy);
@@ -94,8 +122,20 @@ void ObjetAffichage::dessiner_texture(Rendu& rendu, const Affine& monde, double 
     sommets[i].tex_coord = {us[i], vs[i]};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
+  // The colour comes with the vertices here: the texture's own modulation stays neutral.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(rendu.renderer, texture, sommets, 4, indices, 6);
+}
+}  // namespace
+
+void ObjetAffichage::dessiner_texture(Rendu& rendu, const Affine& monde, double alpha_total, SDL_Texture* texture,
+                                      const Limites& boite, Couleur teinte, bool opaque) {
+  if (texture == nullptr || alpha_total <= 0) return;
+  const SDL_Color c{octet(teinte.r), octet(teinte.g), octet(teinte.b), octet(alpha_total * teinte.a)};
+  if (copier_droit(rendu, monde, texture, nullptr, boite, c, opaque)) return;
+  remplir_triangles(rendu, monde, texture, boite, {0, 0, 1, 1}, c);
 }
 
 // ---- Groupe ----
@@ -106,6 +146,7 @@ void Groupe::inserer(const ObjetRef& enfant) {
   enfant->parent_ = this;
   enfant->retire_ = false;
   enfants_.push_back(enfant);
+  liste_changee_ = true;
 }
 
 void Groupe::enlever(ObjetAffichage* enfant) {
@@ -113,16 +154,35 @@ void Groupe::enlever(ObjetAffichage* enfant) {
   if (it == enfants_.end()) return;
   (*it)->parent_ = nullptr;
   enfants_.erase(it);
+  liste_changee_ = true;
 }
 
 void Groupe::mettre_devant(ObjetAffichage* enfant) {
   auto it = std::find_if(enfants_.begin(), enfants_.end(), [&](const ObjetRef& e) { return e.get() == enfant; });
-  if (it != enfants_.end()) std::rotate(it, it + 1, enfants_.end());
+  if (it == enfants_.end() || it + 1 == enfants_.end()) return;
+  std::rotate(it, it + 1, enfants_.end());
+  liste_changee_ = true;
 }
 
 void Groupe::mettre_derriere(ObjetAffichage* enfant) {
   auto it = std::find_if(enfants_.begin(), enfants_.end(), [&](const ObjetRef& e) { return e.get() == enfant; });
-  if (it != enfants_.end()) std::rotate(enfants_.begin(), it, it + 1);
+  if (it == enfants_.end() || it == enfants_.begin()) return;
+  std::rotate(enfants_.begin(), it, it + 1);
+  liste_changee_ = true;
+}
+
+bool Groupe::contenu_change() {
+  const bool c = liste_changee_;
+  liste_changee_ = false;
+  return c;
+}
+
+bool Groupe::releve_changement() {
+  const bool soi = ObjetAffichage::releve_changement();
+  bool enfants = false;
+  for (const auto& e : enfants_) enfants = e->releve_changement() || enfants;
+  // Children of a hidden group show nothing; showing the group again is its own change.
+  return soi || (enfants && visible && alpha > 0);
 }
 
 Limites Groupe::limites_enfants() const {
@@ -156,7 +216,71 @@ void Groupe::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   for (const auto& e : copie) e->dessiner(rendu, m, a);
 }
 
-// ---- Images ----
+// ---- Graphisme, Images ----
+
+namespace {
+bool est_opaque(SDL_Surface* s) {
+  if (s->format->Amask == 0) return s->format->palette == nullptr;
+  if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* ligne = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((ligne[x] & s->format->Amask) != s->format->Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+}  // namespace
+
+Graphisme::Graphisme(std::string chemin, bool lire) : chemin_(std::move(chemin)) {
+  if (!lire) return;
+  const std::string complet = Images::instance().dossier() + "/" + chemin_;
+  surface_ = IMG_Load(complet.c_str());
+  if (surface_ == nullptr) {
+    journal("ERREUR TARVEX : image illisible : " + chemin_);
+    return;
+  }
+  w_ = surface_->w;
+  h_ = surface_->h;
+  opaque_ = est_opaque(surface_);
+}
+
+Graphisme::~Graphisme() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* Graphisme::texture(SDL_Renderer* renderer) {
+  if (texture_ != nullptr && renderer_ == renderer) return texture_;
+  if (w_ == 0) return nullptr;
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  if (surface_ == nullptr) {  // made already for another target: read the file again
+    const std::string complet = Images::instance().dossier() + "/" + chemin_;
+    surface_ = IMG_Load(complet.c_str());
+    if (surface_ == nullptr) return nullptr;
+  }
+  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  renderer_ = renderer;
+  if (texture_ != nullptr) {
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(surface_);  // the texture holds the pixels now
+    surface_ = nullptr;
+  }
+  return texture_;
+}
+
+void Graphisme::oublier_texture(SDL_Renderer* renderer) {
+  if (texture_ == nullptr || (renderer != nullptr && renderer != renderer_)) return;
+  SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+}
 
 Images& Images::instance() {
   static Images images;
@@ -168,66 +292,68 @@ void Images::configurer(const std::string& dossier_ressources) {
   dossier_ = dossier_ressources;
 }
 
-SDL_Surface* Images::surface(const std::string& chemin) {
-  if (auto it = surfaces_.find(chemin); it != surfaces_.end()) return it->second;
-  const std::string complet = dossier_ + "/" + chemin;
-  SDL_Surface* s = IMG_Load(complet.c_str());
-  if (s == nullptr) journal("ERREUR TARVEX : image illisible : " + chemin);
-  surfaces_[chemin] = s;
-  return s;
+std::shared_ptr<Graphisme> Images::prendre(const std::string& chemin) {
+  auto& place = graphismes_[chemin];
+  if (auto g = place.lock()) return g;
+  const auto connue = tailles_.find(chemin);
+  auto g = std::make_shared<Graphisme>(chemin, connue == tailles_.end() || connue->second.first > 0);
+  place = g;
+  tailles_[chemin] = {g->largeur(), g->hauteur()};
+  return g;
 }
 
 bool Images::taille(const std::string& chemin, int& w, int& h) {
-  SDL_Surface* s = surface(chemin);
-  if (s == nullptr) return false;
-  w = s->w;
-  h = s->h;
-  return true;
+  auto it = tailles_.find(chemin);
+  if (it == tailles_.end()) {
+    prendre(chemin);  // read once; its size stays known after the picture goes
+    it = tailles_.find(chemin);
+  }
+  w = it->second.first;
+  h = it->second.second;
+  return w > 0;
 }
 
-SDL_Texture* Images::texture(SDL_Renderer* renderer, const std::string& chemin) {
-  if (renderer != renderer_) {
-    oublier_textures();
-    renderer_ = renderer;
+void Images::oublier_textures(SDL_Renderer* renderer) {
+  for (auto& [chemin, place] : graphismes_) {
+    if (auto g = place.lock()) g->oublier_texture(renderer);
   }
-  if (auto it = textures_.find(chemin); it != textures_.end()) return it->second;
-  SDL_Surface* s = surface(chemin);
-  SDL_Texture* t = s != nullptr ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
-  textures_[chemin] = t;
-  return t;
-}
-
-void Images::oublier_textures() {
-  for (auto& [chemin, t] : textures_) {
-    if (t != nullptr) SDL_DestroyTexture(t);
-  }
-  textures_.clear();
-  renderer_ = nullptr;
 }
 
 void Images::vider() {
-  oublier_textures();
-  for (auto& [chemin, s] : surfaces_) {
-    if (s != nullptr) SDL_FreeSurface(s);
-  }
-  surfaces_.clear();
+  oublier_textures(nullptr);
+  graphismes_.clear();
+  tailles_.clear();
+}
+
+std::size_t Images::en_memoire() const {
+  return static_cast<std::size_t>(
+      std::count_if(graphismes_.begin(), graphismes_.end(), [](const auto& p) { return !p.second.expired(); }));
 }
 
 // ---- Image ----
 
-Image::Image(std::string chemin) : chemin_(std::move(chemin)) { Images::instance().taille(chemin_, w_, h_); }
+Image::Image(std::string chemin) : chemin_(std::move(chemin)), graphisme_(Images::instance().prendre(chemin_)) {
+  w_ = graphisme_->largeur();
+  h_ = graphisme_->hauteur();
+}
 
 void Image::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   if (!visible || w_ == 0) return;
-  dessiner_texture(rendu, monde * transformation_locale(), alpha_parent * alpha,
-                   Images::instance().texture(rendu.renderer, chemin_), boite_locale());
+  dessiner_texture(rendu, monde * transformation_locale(), alpha_parent * alpha, graphisme_->texture(rendu.renderer),
+                   boite_locale(), {}, graphisme_->opaque());
 }
 
 // ---- Sprite ----
 
 Sprite::Sprite(std::shared_ptr<FeuilleSprites> feuille, std::vector<Sequence> sequences)
-    : feuille_(std::move(feuille)) {
+    : feuille_(std::move(feuille)), graphisme_(Images::instance().prendre(feuille_->chemin)) {
   for (auto& s : sequences) definir_sequence(s);
+}
+
+bool Sprite::contenu_change() {
+  const bool c = image_ != image_vue_;
+  image_vue_ = image_;
+  return c;
 }
 
 void Sprite::definir_sequence(const Sequence& s) {
@@ -287,7 +413,7 @@ void Sprite::avancer(double dt_ms) {
 
 void Sprite::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   if (!visible) return;
-  SDL_Texture* t = Images::instance().texture(rendu.renderer, feuille_->chemin);
+  SDL_Texture* t = graphisme_->texture(rendu.renderer);
   int tw = 0, th = 0;
   if (t == nullptr || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return;
   const int par_ligne = std::max(1, tw / std::max(1, feuille_->largeur_image));
@@ -297,21 +423,13 @@ void Sprite::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   const float du = static_cast<float>(feuille_->largeur_image) / static_cast<float>(tw);
   const float dv = static_cast<float>(feuille_->hauteur_image) / static_cast<float>(th);
   const Affine m = monde * transformation_locale();
-  const double a = alpha_parent * alpha;
-  const double xs[4] = {0, largeur(), largeur(), 0}, ys[4] = {0, 0, hauteur(), hauteur()};
-  const float us[4] = {u0, u0 + du, u0 + du, u0}, vs[4] = {v0, v0, v0 + dv, v0 + dv};
-  SDL_Vertex sommets[4];
-  for (int j = 0; j < 4; ++j) {
-    double wx = 0, wy = 0;
-    m.appliquer(xs[j], ys[j], wx, wy);
-    sommets[j].position = {static_cast<float>(rendu.ecran->vers_px_x(wx)),
-                           static_cast<float>(rendu.ecran->vers_px_y(wy))};
-    sommets[j].color = {255, 255, 255, octet(a)};
-    sommets[j].tex_coord = {us[j], vs[j]};
-  }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(rendu.renderer, t, sommets, 4, indices, 6);
+  const SDL_Color c{255, 255, 255, octet(alpha_parent * alpha)};
+  if (c.a == 0) return;
+  const Limites boite{0, 0, largeur(), hauteur()};
+  const SDL_Rect source{(i % par_ligne) * feuille_->largeur_image, (i / par_ligne) * feuille_->hauteur_image,
+                        feuille_->largeur_image, feuille_->hauteur_image};
+  if (copier_droit(rendu, m, t, &source, boite, c)) return;
+  remplir_triangles(rendu, m, t, boite, {u0, v0, u0 + du, v0 + dv}, c);
 }
 
 // ---- Texte ----
@@ -331,6 +449,13 @@ void Texte::invalider() {
   h_ = h;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
+  modifie_ = true;
+}
+
+bool Texte::contenu_change() {
+  const bool c = modifie_;
+  modifie_ = false;
+  return c;
 }
 
 void Texte::changer_texte(const std::string& texte_utf8) {
@@ -341,6 +466,7 @@ void Texte::changer_texte(const std::string& texte_utf8) {
 
 void Texte::changer_couleur(Couleur c) {
   couleur_ = c;
+  modifie_ = true;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
 }
@@ -376,8 +502,19 @@ RectangleArrondi::~RectangleArrondi() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
 }
 
+bool RectangleArrondi::contenu_change() {
+  const std::array<double, 12> vue = {
+      w,       h,       rayon,   epaisseur_trait, remplissage.r, remplissage.g, remplissage.b, remplissage.a,
+      trait.r, trait.g, trait.b, trait.a};
+  const bool c = vue != vue_;
+  vue_ = vue;
+  return c;
+}
+
 void RectangleArrondi::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   if (!visible || w <= 0 || h <= 0) return;
+  // A clear box (a touch area) shows nothing: blending it over the screen would cost for nothing.
+  if (remplissage.a <= 0 && (epaisseur_trait <= 0 || trait.a <= 0)) return;
   const int f = rendu.finesse;
   const int pw = std::max(1, static_cast<int>(std::lround(w * f))),
             ph = std::max(1, static_cast<int>(std::lround(h * f)));
@@ -423,6 +560,14 @@ void RectangleArrondi::dessiner(Rendu& rendu, const Affine& monde, double alpha_
 }
 
 // ---- Scene ----
+
+bool Scene::releve_changement() {
+  const std::array<double, 4> fond_actuel = {fond.r, fond.g, fond.b, fond.a};
+  bool c = fond_actuel != fond_vu_;
+  fond_vu_ = fond_actuel;
+  c = Groupe::releve_changement() || c;
+  return systeme->releve_changement() || c;
+}
 
 void Scene::dessiner_tout(Rendu& rendu) {
   SDL_SetRenderDrawColor(rendu.renderer, octet(fond.r), octet(fond.g), octet(fond.b), 255);

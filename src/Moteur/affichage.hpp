@@ -63,15 +63,22 @@ class ObjetAffichage : public Objet, public std::enable_shared_from_this<ObjetAf
   [[nodiscard]] Affine transformation_monde() const;
 
   virtual void dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) = 0;
+  // True when what the object shows differs from what it showed at the last call; remembers it.
+  virtual bool releve_changement();
 
  protected:
   friend class Groupe;
+  // The own content (picture frame, text, colours) changed since the last call.
+  virtual bool contenu_change() { return false; }
   [[nodiscard]] virtual bool ancre_sur_boite() const { return true; }
   [[nodiscard]] virtual Limites boite_locale() const { return {0, 0, largeur(), hauteur()}; }
   void dessiner_texture(Rendu& rendu, const Affine& monde, double alpha_total, SDL_Texture* texture,
-                        const Limites& boite, Couleur teinte = {});
+                        const Limites& boite, Couleur teinte = {}, bool opaque = false);
   Groupe* parent_ = nullptr;
   bool retire_ = false;
+
+ private:
+  std::array<double, 9> vu_{};
 };
 
 using ObjetRef = std::shared_ptr<ObjetAffichage>;
@@ -91,6 +98,7 @@ class Groupe : public ObjetAffichage {
   [[nodiscard]] double hauteur() const override { return limites_enfants().hauteur(); }
   [[nodiscard]] Limites limites() const override;
   void dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) override;
+  bool releve_changement() override;
   // When true the reference point applies to the children's box, else the origin is the reference.
   bool ancrer_enfants = false;
 
@@ -98,29 +106,57 @@ class Groupe : public ObjetAffichage {
   [[nodiscard]] bool ancre_sur_boite() const override { return ancrer_enfants; }
   [[nodiscard]] Limites boite_locale() const override { return limites_enfants(); }
   [[nodiscard]] Limites limites_enfants() const;
+  bool contenu_change() override;
 
  private:
   std::vector<ObjetRef> enfants_;
+  bool liste_changee_ = true;  // a child added, removed or moved in the drawing order
 };
 
-// Pictures are loaded once per path and shared.
+// One picture file, decoded once and shared by every object showing it; its texture is made at its first
+// drawing and both go with its last user.
+class Graphisme {
+ public:
+  // Unreadable files are tried once only: `lire` false makes an empty picture.
+  Graphisme(std::string chemin, bool lire);
+  ~Graphisme();
+  Graphisme(const Graphisme&) = delete;
+  Graphisme& operator=(const Graphisme&) = delete;
+  [[nodiscard]] int largeur() const { return w_; }
+  [[nodiscard]] int hauteur() const { return h_; }
+  [[nodiscard]] bool lu() const { return w_ > 0; }
+  // No pixel lets the background through: drawn at full opacity, it is copied without blending.
+  [[nodiscard]] bool opaque() const { return opaque_; }
+  SDL_Texture* texture(SDL_Renderer* renderer);
+  void oublier_texture(SDL_Renderer* renderer);
+
+ private:
+  std::string chemin_;
+  int w_ = 0, h_ = 0;
+  bool opaque_ = false;
+  SDL_Surface* surface_ = nullptr;  // kept only until the texture is made
+  SDL_Texture* texture_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
 class Images {
  public:
   static Images& instance();
   void configurer(const std::string& dossier_ressources);
+  // The shared picture of this path, loaded when no object holds it.
+  std::shared_ptr<Graphisme> prendre(const std::string& chemin);
   // Pixel size of the picture; false when it cannot be read.
   bool taille(const std::string& chemin, int& w, int& h);
-  SDL_Texture* texture(SDL_Renderer* renderer, const std::string& chemin);
-  void oublier_textures();
+  // Before a renderer goes: the textures it made go first.
+  void oublier_textures(SDL_Renderer* renderer);
   void vider();
   [[nodiscard]] const std::string& dossier() const { return dossier_; }
+  [[nodiscard]] std::size_t en_memoire() const;  // pictures held by at least one object
 
  private:
-  SDL_Surface* surface(const std::string& chemin);
   std::string dossier_;
-  std::map<std::string, SDL_Surface*> surfaces_;
-  std::map<std::string, SDL_Texture*> textures_;
-  SDL_Renderer* renderer_ = nullptr;
+  std::map<std::string, std::weak_ptr<Graphisme>> graphismes_;
+  std::map<std::string, std::pair<int, int>> tailles_;
 };
 
 class Image : public ObjetAffichage {
@@ -134,6 +170,7 @@ class Image : public ObjetAffichage {
 
  private:
   std::string chemin_;
+  std::shared_ptr<Graphisme> graphisme_;
   int w_ = 0, h_ = 0;
 };
 
@@ -173,9 +210,14 @@ class Sprite : public ObjetAffichage {
   void dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) override;
   [[nodiscard]] const FeuilleSprites& feuille() const { return *feuille_; }
 
+ protected:
+  bool contenu_change() override;
+
  private:
   [[nodiscard]] const Sequence* sequence_courante() const;
   std::shared_ptr<FeuilleSprites> feuille_;
+  std::shared_ptr<Graphisme> graphisme_;
+  int image_vue_ = 0;
   std::map<std::string, Sequence> sequences_;
   std::string courante_;
   bool lecture_ = false, fini_ = false;
@@ -196,8 +238,12 @@ class Texte : public ObjetAffichage {
   [[nodiscard]] double hauteur() const override { return h_; }
   void dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) override;
 
+ protected:
+  bool contenu_change() override;
+
  private:
   void invalider();
+  bool modifie_ = true;
   std::string texte_, police_;
   int taille_;
   Couleur couleur_;
@@ -220,10 +266,13 @@ class RectangleArrondi : public ObjetAffichage {
   [[nodiscard]] double hauteur() const override { return h; }
   void dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) override;
 
+ protected:
+  bool contenu_change() override;
+
  private:
   SDL_Texture* texture_ = nullptr;
   SDL_Renderer* renderer_texture_ = nullptr;
-  std::array<double, 12> cle_{};
+  std::array<double, 12> cle_{}, vue_{};
 };
 
 // The stage: the root group, drawn over the whole window.
@@ -234,9 +283,14 @@ class Scene : public Groupe {
   // The system's own layer (alerts): drawn above the game and touched first.
   std::shared_ptr<Groupe> systeme;
   void dessiner_tout(Rendu& rendu);
+  // Whether anything visible changed (the game's layer, the system's, the background) since the last call.
+  bool releve_changement() override;
   // The objects with a touch or tap listener under the point, front first.
   [[nodiscard]] std::vector<ObjetRef> sous_le_point(double px, double py, bool tap) const;
   void avancer_sprites(double dt_ms);
+
+ private:
+  std::array<double, 4> fond_vu_{-1, -1, -1, -1};
 };
 
 }  // namespace moteur

@@ -222,6 +222,7 @@ void Application::retenir_fenetre() {
 
 void Application::basculer_plein_ecran() {
   plein_ecran_ = !plein_ecran_;
+  redessiner();
   if (fenetre_ != nullptr) {
     SDL_SetWindowFullscreen(fenetre_, plein_ecran_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Without a window manager nothing gives the window its size back.
@@ -239,6 +240,7 @@ Application::~Application() {
   if (renderer_hors_ecran_ != nullptr) SDL_DestroyRenderer(renderer_hors_ecran_);
   if (surface_hors_ecran_ != nullptr) SDL_FreeSurface(surface_hors_ecran_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  renderer_hors_ecran_ = renderer_ = nullptr;
   if (fenetre_ != nullptr) SDL_DestroyWindow(fenetre_);
   if (TTF_WasInit() != 0) TTF_Quit();
   IMG_Quit();
@@ -476,6 +478,11 @@ void Application::lire_evenements_sdl() {
           const Uint32 pleine = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED;
           if (!plein_ecran_ && (etat & pleine) == 0) SDL_GetWindowSize(fenetre_, &largeur_fenetre_, &hauteur_fenetre_);
         }
+        // The window's pixels may be lost or stale: draw again even if the scene is as it was.
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+          redessiner();
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -523,6 +530,11 @@ void Application::pas() {
   animations_.avancer(temps_ms_);
   scene_->avancer_sprites(duree_image_ms);
   if (par_image) par_image();
+  // Drawn only when something visible changed; the window keeps showing the last frame otherwise.
+  const bool change = scene_->releve_changement() || a_redessiner_;
+  a_redessiner_ = false;
+  if (!change) return;
+  ++images_dessinees_;
   if (renderer_ != nullptr) {
     dessiner(renderer_);
     SDL_RenderPresent(renderer_);
@@ -546,6 +558,7 @@ void Application::dessiner(SDL_Renderer* renderer) {
 bool Application::rendu_hors_ecran() {
   if (surface_hors_ecran_ != nullptr &&
       (surface_hors_ecran_->w != ecran_.largeur_px() || surface_hors_ecran_->h != ecran_.hauteur_px())) {
+    Images::instance().oublier_textures(renderer_hors_ecran_);
     SDL_DestroyRenderer(renderer_hors_ecran_);
     SDL_FreeSurface(surface_hors_ecran_);
     renderer_hors_ecran_ = nullptr;
@@ -553,17 +566,22 @@ bool Application::rendu_hors_ecran() {
   }
   if (surface_hors_ecran_ == nullptr) {
     surface_hors_ecran_ =
-        SDL_CreateRGBSurfaceWithFormat(0, ecran_.largeur_px(), ecran_.hauteur_px(), 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, ecran_.largeur_px(), ecran_.hauteur_px(), 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_hors_ecran_ == nullptr) return false;
     renderer_hors_ecran_ = SDL_CreateSoftwareRenderer(surface_hors_ecran_);
   }
   return renderer_hors_ecran_ != nullptr;
 }
 
-bool Application::capture(const std::string& fichier) {
+bool Application::dessiner_hors_ecran() {
   if (!rendu_hors_ecran()) return false;
   dessiner(renderer_hors_ecran_);
   SDL_RenderFlush(renderer_hors_ecran_);
+  return true;
+}
+
+bool Application::capture(const std::string& fichier) {
+  if (!dessiner_hors_ecran()) return false;
   if (IMG_SavePNG(surface_hors_ecran_, fichier.c_str()) != 0) {
     journal("ERREUR TARVEX : capture impossible : " + fichier + " : " + IMG_GetError());
     return false;

@@ -77,6 +77,12 @@ class Application {
   [[nodiscard]] static std::string ecrire_fenetre(const Fenetre& f);
   // False, with `f` unchanged, when the words are not a valid window.
   [[nodiscard]] static bool lire_fenetre(const std::string& mots, Fenetre& f);
+  // Draws the scene into the offscreen picture the size of the window (screenshots, benchmarks).
+  bool dessiner_hors_ecran();
+  // The next frame is drawn even if the scene did not change (the window was exposed or resized).
+  void redessiner() { a_redessiner_ = true; }
+  // Frames in which the scene was drawn (headless: would have been drawn).
+  [[nodiscard]] long images_dessinees() const { return images_dessinees_; }
 
   [[nodiscard]] const Options& options() const { return options_; }
   Scene& scene() { return *scene_; }
@@ -120,6 +126,8 @@ class Application {
   SDL_Renderer* renderer_hors_ecran_ = nullptr;
   double temps_ms_ = 0;
   long numero_image_ = 0;
+  long images_dessinees_ = 0;
+  bool a_redessiner_ = true;
   bool en_marche_ = true, sortie_envoyee_ = false, sans_ecran_ = false;
   bool plein_ecran_ = false;
   int largeur_fenetre_ = 960, hauteur_fenetre_ = 640;  // the window's size out of full screen
