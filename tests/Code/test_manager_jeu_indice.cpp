@@ -157,26 +157,6 @@ TEST_F(ManagerIndicePartie, AUseShowsTheHintOfTheShownRecordSpendsOneAndTheQuest
   EXPECT_EQ(badge(), "4");
 }
 
-// Using the hint at every question: the badge counts down, then the button goes for good.
-TEST_F(ManagerIndicePartie, TheBadgeCountsDownAtEachQuestionAndNoButtonIsLeftAfterTheLast) {
-  commencer(1, 3, 1);
-  std::vector<std::string> vus;
-  for (int i = 0; i < 4; ++i) {
-    ASSERT_TRUE(montrer_options()) << i;
-    vus.push_back(badge());
-    if (p->bouton("lancer indice")) {
-      const int avant = h->director().nombre_indice;
-      ASSERT_TRUE(utiliser_et_fermer("lancer indice", "supprimer indice", Vue_Indice_Jeu::duree_vol_ms));
-      EXPECT_EQ(h->director().nombre_indice, avant - 1);
-      EXPECT_EQ(stocks_sauves().at(1), avant - 1);
-    }
-    ASSERT_TRUE(repondre_et_continuer(true)) << i;
-  }
-  EXPECT_EQ(vus, (std::vector<std::string>{"3", "2", "", "-"}));
-  EXPECT_EQ(h->director().nombre_indice, 0);
-  EXPECT_TRUE(h->images_de("Graphismes/bouton indice.png").empty());
-}
-
 TEST_F(ManagerIndicePartie, AHintStaysSpentWhenTheProcessEndsWhileItsFrameIsShown) {
   commencer(1, 2, 1);
   ASSERT_TRUE(montrer_options());

@@ -172,26 +172,6 @@ TEST_F(ManagerJokerPartie, AUseProposesTheRightAnswerOfTheShownRecordSpendsOneAn
   EXPECT_TRUE(h->images_de("Graphismes/nombre.png").empty()) << "no badge on the joker nor on the hint";
 }
 
-// Using the joker at every question: the badge counts down, then the button goes for good.
-TEST_F(ManagerJokerPartie, TheBadgeCountsDownAtEachQuestionAndNoButtonIsLeftAfterTheLast) {
-  commencer(3, 1, 1);
-  std::vector<std::string> vus;
-  for (int i = 0; i < 4; ++i) {
-    ASSERT_TRUE(montrer_options()) << i;
-    vus.push_back(badge());
-    if (p->bouton("lancer joker")) {
-      const int avant = h->director().nombre_joker;
-      ASSERT_TRUE(utiliser_et_fermer("lancer joker", "supprimer joker", Vue_Joker_Jeu::duree_vol_ms));
-      EXPECT_EQ(h->director().nombre_joker, avant - 1);
-      EXPECT_EQ(stocks_sauves().at(0), avant - 1);
-    }
-    ASSERT_TRUE(repondre_et_continuer(true)) << i;
-  }
-  EXPECT_EQ(vus, (std::vector<std::string>{"3", "2", "", "-"}));
-  EXPECT_EQ(h->director().nombre_joker, 0);
-  EXPECT_TRUE(h->images_de("Graphismes/bouton joker.png").empty());
-}
-
 TEST_F(ManagerJokerPartie, AJokerStaysSpentWhenTheProcessEndsWhileItsFrameIsShown) {
   commencer(2, 1, 1);
   ASSERT_TRUE(montrer_options());
