@@ -16,6 +16,12 @@
 namespace oribelle {
 
 Jeu::~Jeu() {
+  // The engine may outlive the game: its hooks must not call into what is destroyed below.
+  if (app != nullptr) {
+    app->a_la_sortie = nullptr;
+    app->a_la_suspension = nullptr;
+    app->par_image = nullptr;
+  }
   clavier.reset();
   regisseur.reset();
   if (tarvex::regisseur_signaux == bus.get()) tarvex::regisseur_signaux = nullptr;
@@ -50,6 +56,7 @@ void notification(moteur::Application& app, const moteur::EvenementNotification&
 
 std::unique_ptr<Jeu> demarrer(moteur::Application& app) {
   auto jeu = std::make_unique<Jeu>();
+  jeu->app = &app;
   reglages::charger(app.stockage().chemin_ressource("reglages.json"));
   tools::charger();
   jeu->bus = std::make_unique<tarvex::Signal_Manager>();
@@ -92,9 +99,6 @@ int lancer(int argc, const char* const* argv) {
   if (!app.demarrer()) return app.sans_ecran() ? 3 : 1;  // 3: no display, already said in one line
   auto jeu = demarrer(app);
   const int code = app.executer();
-  app.a_la_sortie = nullptr;
-  app.a_la_suspension = nullptr;
-  app.par_image = nullptr;
   jeu.reset();
   return code;
 }

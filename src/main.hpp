@@ -13,6 +13,7 @@ struct Jeu {
   tarvex::Application_Oribelle application;
   std::unique_ptr<tarvex::Regisseur_Director> regisseur;
   std::unique_ptr<Clavier> clavier;
+  moteur::Application* app = nullptr;  // whose frame, exit and suspend hooks point into this game
   ~Jeu();
 };
 

@@ -74,11 +74,6 @@ Harnais::Harnais(Options_Harnais o) {
 }
 
 Harnais::~Harnais() {
-  if (app_) {
-    app_->a_la_sortie = nullptr;
-    app_->a_la_suspension = nullptr;
-    app_->par_image = nullptr;
-  }
   jeu_.reset();
   app_.reset();
   moteur::ecouter_journal(nullptr);

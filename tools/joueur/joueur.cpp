@@ -36,11 +36,6 @@ double attente_ms(const std::string& signal) {
 Joueur::Joueur(Reglages r) : r_(std::move(r)), alea_(r_.graine) { moteur::journal_silencieux(!r_.journal); }
 
 Joueur::~Joueur() {
-  if (app_) {
-    app_->a_la_sortie = nullptr;
-    app_->a_la_suspension = nullptr;
-    app_->par_image = nullptr;
-  }
   jeu_.reset();
   app_.reset();
 }
@@ -71,9 +66,6 @@ void Joueur::demarrer() {
 void Joueur::quitter() {
   if (!app_) return;
   app_->evenement_sortie();
-  app_->a_la_sortie = nullptr;
-  app_->a_la_suspension = nullptr;
-  app_->par_image = nullptr;
   jeu_.reset();
   app_.reset();
 }
