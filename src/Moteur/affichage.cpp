@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <tuple>
 
 #include "Moteur/journal.hpp"
 #include "Moteur/polices.hpp"
@@ -87,11 +89,54 @@ void ObjetAffichage::derriere() {
   if (parent_ != nullptr) parent_->mettre_derriere(this);
 }
 
+SDL_Texture* creer_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  static Uint64 derniere = 0;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+  if (t != nullptr) SDL_SetTextureUserData(t, reinterpret_cast<void*>(static_cast<std::uintptr_t>(++derniere)));
+  return t;
+}
+
+bool Trace::operator==(const Trace& o) const {
+  const auto cle = [](const Trace& t) {
+    return std::tie(t.objet, t.texture, t.numero_texture, t.source.x, t.source.y, t.source.w, t.source.h, t.sommets,
+                    t.uv, t.couleur.r, t.couleur.g, t.couleur.b, t.couleur.a, t.mode);
+  };
+  return cle(*this) == cle(o);
+}
+
 namespace {
+enum : int { trace_copie = 1, trace_triangles = 2, trace_remplissage = 3, trace_melange = 16 };
+
+// Notes the drawing when asked, and says whether to draw it.
+bool noter(Rendu& rendu, Trace&& t) {
+  if (rendu.traces == nullptr && rendu.zones == nullptr) return !rendu.sans_dessin;
+  float x0 = t.sommets[0], y0 = t.sommets[1], x1 = x0, y1 = y0;
+  for (std::size_t i = 2; i < t.sommets.size(); i += 2) {
+    x0 = std::min(x0, t.sommets[i]);
+    x1 = std::max(x1, t.sommets[i]);
+    y0 = std::min(y0, t.sommets[i + 1]);
+    y1 = std::max(y1, t.sommets[i + 1]);
+  }
+  // Two pixels beyond the corners cover the renderers' rounding and filtering.
+  const int zx = static_cast<int>(std::floor(x0)) - 2, zy = static_cast<int>(std::floor(y0)) - 2;
+  t.zone = {zx, zy, static_cast<int>(std::ceil(x1)) + 2 - zx, static_cast<int>(std::ceil(y1)) + 2 - zy};
+  bool dessiner = !rendu.sans_dessin;
+  if (dessiner && rendu.zones != nullptr) {
+    dessiner = std::any_of(rendu.zones->begin(), rendu.zones->end(),
+                           [&](const SDL_Rect& z) { return SDL_HasIntersection(&z, &t.zone) == SDL_TRUE; });
+  }
+  if (rendu.traces != nullptr) rendu.traces->push_back(t);
+  return dessiner;
+}
+
+Uint64 numero_texture(SDL_Texture* t) {
+  return static_cast<Uint64>(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(t)));
+}
+
 // An unturned, unflipped picture is copied as a rectangle, which the software renderer blits many times faster
 // than it fills two textured triangles.
-bool copier_droit(Rendu& rendu, const Affine& monde, SDL_Texture* texture, const SDL_Rect* source, const Limites& boite,
-                  SDL_Color c, bool opaque = false) {
+bool copier_droit(Rendu& rendu, const void* objet, const Affine& monde, SDL_Texture* texture, const SDL_Rect* source,
+                  const Limites& boite, SDL_Color c, bool opaque = false) {
   if (std::abs(monde.b) > 1e-9 || std::abs(monde.c) > 1e-9 || monde.a <= 0 || monde.d <= 0) return false;
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   monde.appliquer(boite.xMin, boite.yMin, x0, y0);
@@ -100,19 +145,35 @@ bool copier_droit(Rendu& rendu, const Affine& monde, SDL_Texture* texture, const
   const SDL_FRect dst{static_cast<float>(px0), static_cast<float>(py0),
                       static_cast<float>(rendu.ecran->vers_px_x(x1) - px0),
                       static_cast<float>(rendu.ecran->vers_px_y(y1) - py0)};
+  const SDL_BlendMode melange = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (!noter(rendu,
+             {.objet = objet,
+              .texture = texture,
+              .numero_texture = numero_texture(texture),
+              .source = source != nullptr ? *source : SDL_Rect{},
+              .sommets = {dst.x, dst.y, dst.x + dst.w, dst.y, dst.x + dst.w, dst.y + dst.h, dst.x, dst.y + dst.h},
+              .couleur = c,
+              .mode = trace_copie | (melange == SDL_BLENDMODE_BLEND ? trace_melange : 0)}))
+    return true;
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, melange);
   SDL_RenderCopyF(rendu.renderer, texture, source, &dst);
   return true;
 }
 
-void remplir_triangles(Rendu& rendu, const Affine& monde, SDL_Texture* texture, const Limites& boite,
+void remplir_triangles(Rendu& rendu, const void* objet, const Affine& monde, SDL_Texture* texture, const Limites& boite,
                        const std::array<float, 4>& uv, SDL_Color c) {
   const double xs[4] = {boite.xMin, boite.xMax, boite.xMax, boite.xMin};
   const double ys[4] = {boite.yMin, boite.yMin, boite.yMax, boite.yMax};
   const float us[4] = {uv[0], uv[2], uv[2], uv[0]}, vs[4] = {uv[1], uv[1], uv[3], uv[3]};
   SDL_Vertex sommets[4];
+  Trace t{.objet = objet,
+          .texture = texture,
+          .numero_texture = numero_texture(texture),
+          .uv = uv,
+          .couleur = c,
+          .mode = trace_triangles | trace_melange};
   for (int i = 0; i < 4; ++i) {
     double wx = 0, wy = 0;
     monde.appliquer(xs[i], ys[i], wx, wy);
@@ -120,7 +181,10 @@ void remplir_triangles(Rendu& rendu, const Affine& monde, SDL_Texture* texture, 
                            static_cast<float>(rendu.ecran->vers_px_y(wy))};
     sommets[i].color = c;
     sommets[i].tex_coord = {us[i], vs[i]};
+    t.sommets[static_cast<std::size_t>(2 * i)] = sommets[i].position.x;
+    t.sommets[static_cast<std::size_t>(2 * i + 1)] = sommets[i].position.y;
   }
+  if (!noter(rendu, std::move(t))) return;
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   // The colour comes with the vertices here: the texture's own modulation stays neutral.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -134,8 +198,8 @@ void ObjetAffichage::dessiner_texture(Rendu& rendu, const Affine& monde, double 
                                       const Limites& boite, Couleur teinte, bool opaque) {
   if (texture == nullptr || alpha_total <= 0) return;
   const SDL_Color c{octet(teinte.r), octet(teinte.g), octet(teinte.b), octet(alpha_total * teinte.a)};
-  if (copier_droit(rendu, monde, texture, nullptr, boite, c, opaque)) return;
-  remplir_triangles(rendu, monde, texture, boite, {0, 0, 1, 1}, c);
+  if (copier_droit(rendu, this, monde, texture, nullptr, boite, c, opaque)) return;
+  remplir_triangles(rendu, this, monde, texture, boite, {0, 0, 1, 1}, c);
 }
 
 // ---- Groupe ----
@@ -265,7 +329,7 @@ SDL_Texture* Graphisme::texture(SDL_Renderer* renderer) {
     surface_ = IMG_Load(complet.c_str());
     if (surface_ == nullptr) return nullptr;
   }
-  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  texture_ = creer_texture(renderer, surface_);
   renderer_ = renderer;
   if (texture_ != nullptr) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
@@ -428,8 +492,8 @@ void Sprite::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   const Limites boite{0, 0, largeur(), hauteur()};
   const SDL_Rect source{(i % par_ligne) * feuille_->largeur_image, (i / par_ligne) * feuille_->hauteur_image,
                         feuille_->largeur_image, feuille_->hauteur_image};
-  if (copier_droit(rendu, m, t, &source, boite, c)) return;
-  remplir_triangles(rendu, m, t, boite, {u0, v0, u0 + du, v0 + dv}, c);
+  if (copier_droit(rendu, this, m, t, &source, boite, c)) return;
+  remplir_triangles(rendu, this, m, t, boite, {u0, v0, u0 + du, v0 + dv}, c);
 }
 
 // ---- Texte ----
@@ -479,7 +543,7 @@ void Texte::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
     texture_ = nullptr;
     SDL_Surface* s = Polices::instance().rendre(police_, taille_, texte_, {255, 255, 255, 255}, rendu.finesse, &marge_);
     if (s != nullptr) {
-      texture_ = SDL_CreateTextureFromSurface(rendu.renderer, s);
+      texture_ = creer_texture(rendu.renderer, s);
       SDL_FreeSurface(s);
     }
     renderer_texture_ = rendu.renderer;
@@ -551,7 +615,7 @@ void RectangleArrondi::dessiner(Rendu& rendu, const Affine& monde, double alpha_
         p[3] = octet(a);
       }
     }
-    texture_ = SDL_CreateTextureFromSurface(rendu.renderer, s);
+    texture_ = creer_texture(rendu.renderer, s);
     SDL_FreeSurface(s);
     renderer_texture_ = rendu.renderer;
     cle_ = cle;
@@ -570,8 +634,28 @@ bool Scene::releve_changement() {
 }
 
 void Scene::dessiner_tout(Rendu& rendu) {
-  SDL_SetRenderDrawColor(rendu.renderer, octet(fond.r), octet(fond.g), octet(fond.b), 255);
-  SDL_RenderClear(rendu.renderer);
+  const SDL_Color c{octet(fond.r), octet(fond.g), octet(fond.b), 255};
+  if (rendu.traces != nullptr) {
+    // The clear stands for the whole screen: a new background or letterbox changes every pixel.
+    const Ecran& e = *rendu.ecran;
+    rendu.traces->push_back(
+        {.objet = this,
+         .sommets = {static_cast<float>(e.largeur_px()), static_cast<float>(e.hauteur_px()),
+                     static_cast<float>(e.bande_x()), static_cast<float>(e.bande_y()), static_cast<float>(e.echelle()),
+                     static_cast<float>(e.origine_x()), static_cast<float>(e.origine_y())},
+         .couleur = c,
+         .mode = trace_remplissage,
+         .zone = {0, 0, e.largeur_px(), e.hauteur_px()}});
+  }
+  if (!rendu.sans_dessin) {
+    SDL_SetRenderDrawColor(rendu.renderer, c.r, c.g, c.b, c.a);
+    if (rendu.zones != nullptr) {
+      SDL_SetRenderDrawBlendMode(rendu.renderer, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRects(rendu.renderer, rendu.zones->data(), static_cast<int>(rendu.zones->size()));
+    } else {
+      SDL_RenderClear(rendu.renderer);
+    }
+  }
   dessiner(rendu, Affine{}, 1);
   systeme->dessiner(rendu, Affine{}, 1);
 }

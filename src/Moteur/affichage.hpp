@@ -30,12 +30,33 @@ struct Couleur {
 
 using EcouteurToucher = std::function<bool(const EvenementToucher&)>;
 
+// One drawing of a frame, with all that decides its pixels: two equal traces draw the same pixels.
+struct Trace {
+  const void* objet = nullptr;
+  SDL_Texture* texture = nullptr;
+  Uint64 numero_texture = 0;  // textures are never changed in place; a new one has a new number
+  SDL_Rect source{};
+  std::array<float, 8> sommets{};  // corners in pixels
+  std::array<float, 4> uv{};
+  SDL_Color couleur{};
+  int mode = 0;     // how it is drawn: straight copy or triangles, and the blending
+  SDL_Rect zone{};  // every pixel it may touch
+  bool operator==(const Trace& o) const;
+};
+
 // Drawing target of one frame: the renderer and the letterbox transform.
 struct Rendu {
   SDL_Renderer* renderer = nullptr;
   const Ecran* ecran = nullptr;
-  int finesse = 1;  // pixels per content unit used for texts and shapes
+  int finesse = 1;                       // pixels per content unit used for texts and shapes
+  std::vector<Trace>* traces = nullptr;  // when set, each drawing is noted here
+  bool sans_dessin = false;              // note only: textures are made, nothing is drawn
+  // When set, only the drawings that reach these areas are made, and the clear covers only them.
+  const std::vector<SDL_Rect>* zones = nullptr;
 };
+
+// A texture numbered for `Trace`.
+SDL_Texture* creer_texture(SDL_Renderer* renderer, SDL_Surface* surface);
 
 class ObjetAffichage : public Objet, public std::enable_shared_from_this<ObjetAffichage> {
  public:

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -35,6 +36,26 @@ std::string dossier_par_defaut_ressources() {
     return installe.string();
   }
   return a_cote.string();
+}
+
+// GL drawn by the processor (llvmpipe under Xvfb or in a virtual machine) pays for every pixel of every frame;
+// SDL's own software renderer lets a frame pay only for the areas that changed.
+bool gl_logiciel(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GlGetString = const unsigned char* (*)(unsigned int);
+  void* adresse = SDL_GL_GetProcAddress("glGetString");
+  if (adresse == nullptr) return false;
+  GlGetString gl_get_string = nullptr;
+  std::memcpy(&gl_get_string, &adresse, sizeof adresse);
+  constexpr unsigned int gl_renderer = 0x1F01;
+  const unsigned char* nom = gl_get_string(gl_renderer);
+  if (nom == nullptr) return false;
+  const std::string n(reinterpret_cast<const char*>(nom));
+  for (const char* logiciel : {"llvmpipe", "softpipe", "Software", "swrast"}) {
+    if (n.find(logiciel) != std::string::npos) return true;
+  }
+  return false;
 }
 
 std::string dossier_par_defaut_documents() {
@@ -237,6 +258,7 @@ Application::~Application() {
   Images::instance().vider();
   Polices::instance().fermer();
   audio_.fermer();
+  zones_.oublier();
   if (renderer_hors_ecran_ != nullptr) SDL_DestroyRenderer(renderer_hors_ecran_);
   if (surface_hors_ecran_ != nullptr) SDL_FreeSurface(surface_hors_ecran_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -303,7 +325,18 @@ bool Application::demarrer() {
     }
     // No vsync: the loop paces itself at 60 frames per second, so a 50 Hz display does not slow the game.
     renderer_ = SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ != nullptr && gl_logiciel(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+    if (renderer_ == nullptr) {
+      // The window's pixels go straight to the display, by areas, not through a GL texture of the whole window.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info{};
+    par_zones_ =
+        renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (renderer_ == nullptr) {
       journal(std::string("ERREUR TARVEX : rendu impossible : ") + SDL_GetError());
       return false;
@@ -531,19 +564,37 @@ void Application::pas() {
   scene_->avancer_sprites(duree_image_ms);
   if (par_image) par_image();
   // Drawn only when something visible changed; the window keeps showing the last frame otherwise.
-  const bool change = scene_->releve_changement() || a_redessiner_;
+  const bool tout = a_redessiner_;
+  const bool change = scene_->releve_changement() || tout;
   a_redessiner_ = false;
   if (!change) return;
   ++images_dessinees_;
-  if (renderer_ != nullptr) {
+  if (renderer_ == nullptr) return;
+  SDL_Surface* surface = par_zones_ ? SDL_GetWindowSurface(fenetre_) : nullptr;
+  if (surface == nullptr) {
     dessiner(renderer_);
     SDL_RenderPresent(renderer_);
+    return;
   }
+  const auto zones = zones_.dessiner(
+      rendu(renderer_), surface->format->format, [this](Rendu& r) { dessiner(r); }, tout);
+  SDL_RenderFlush(renderer_);
+  if (!zones.empty()) SDL_UpdateWindowSurfaceRects(fenetre_, zones.data(), static_cast<int>(zones.size()));
+}
+
+Rendu Application::rendu(SDL_Renderer* renderer) {
+  return {renderer, &ecran_, std::max(1, static_cast<int>(std::ceil(ecran_.echelle() - 1e-9)))};
 }
 
 void Application::dessiner(SDL_Renderer* renderer) {
-  Rendu rendu{renderer, &ecran_, std::max(1, static_cast<int>(std::ceil(ecran_.echelle() - 1e-9)))};
+  Rendu r = rendu(renderer);
+  dessiner(r);
+}
+
+void Application::dessiner(Rendu& rendu) {
+  SDL_Renderer* renderer = rendu.renderer;
   scene_->dessiner_tout(rendu);
+  if (rendu.sans_dessin) return;
   // The bands beyond the layout's area stay black, whatever was drawn there.
   const int bx = static_cast<int>(std::floor(ecran_.bande_x())), by = static_cast<int>(std::floor(ecran_.bande_y()));
   if (bx <= 0 && by <= 0) return;

@@ -16,6 +16,7 @@
 #include "Moteur/reseau.hpp"
 #include "Moteur/stockage.hpp"
 #include "Moteur/systeme.hpp"
+#include "Moteur/zones.hpp"
 
 namespace moteur {
 
@@ -108,6 +109,8 @@ class Application {
   void lire_evenements_sdl();
   void afficher_alerte(const Alerte& a);
   void dessiner(SDL_Renderer* renderer);
+  void dessiner(Rendu& rendu);
+  Rendu rendu(SDL_Renderer* renderer);
   void retenir_fenetre();
   bool rendu_hors_ecran();
 
@@ -124,6 +127,9 @@ class Application {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_hors_ecran_ = nullptr;
   SDL_Renderer* renderer_hors_ecran_ = nullptr;
+  // SDL's software renderer: only the areas that changed are drawn and sent to the window.
+  bool par_zones_ = false;
+  DessinParZones zones_;
   double temps_ms_ = 0;
   long numero_image_ = 0;
   long images_dessinees_ = 0;
