@@ -38,6 +38,20 @@ std::string dossier_par_defaut_ressources() {
   return a_cote.string();
 }
 
+// Without a GPU device GL could only be drawn by the processor, and loading it costs more than the rest of the
+// start (80 ms under Xvfb).
+bool gpu_possible() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  std::error_code ec;
+  for (const char* appareil : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}) {
+    if (std::filesystem::exists(appareil, ec)) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 // GL drawn by the processor (llvmpipe under Xvfb or in a virtual machine) pays for every pixel of every frame;
 // SDL's own software renderer lets a frame pay only for the areas that changed.
 bool gl_logiciel(SDL_Renderer* renderer) {
@@ -324,7 +338,8 @@ bool Application::demarrer() {
       return false;
     }
     // No vsync: the loop paces itself at 60 frames per second, so a 50 Hz display does not slow the game.
-    renderer_ = SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_ACCELERATED);
+    const bool gl = gpu_possible() || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;  // or asked for by name
+    renderer_ = gl ? SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (renderer_ != nullptr && gl_logiciel(renderer_)) {
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
