@@ -105,7 +105,7 @@ bool Trace::operator==(const Trace& o) const {
 }
 
 namespace {
-enum : int { trace_copie = 1, trace_triangles = 2, trace_remplissage = 3, trace_melange = 16 };
+enum : int { trace_copie = 1, trace_triangles = 2, trace_remplissage = 3, trace_tournee = 4, trace_melange = 16 };
 
 // Notes the drawing when asked, and says whether to draw it.
 bool noter(Rendu& rendu, Trace&& t) {
@@ -162,6 +162,45 @@ bool copier_droit(Rendu& rendu, const void* objet, const Affine& monde, SDL_Text
   return true;
 }
 
+// Turned, or flipped, but not sheared: SDL's turned copy, which the software renderer filters as a GPU does (its
+// triangles take the nearest texel and leave turned pictures jagged).
+bool copier_tourne(Rendu& rendu, const void* objet, const Affine& monde, SDL_Texture* texture, const SDL_Rect* source,
+                   const Limites& boite, SDL_Color c) {
+  const double sx = std::hypot(monde.a, monde.b), sy = std::hypot(monde.c, monde.d);
+  if (sx < 1e-9 || sy < 1e-9 || std::abs(monde.a * monde.c + monde.b * monde.d) > 1e-9 * sx * sy) return false;
+  const double angle = std::atan2(monde.b, monde.a) * 180.0 / std::numbers::pi;
+  const bool retourne = monde.a * monde.d - monde.b * monde.c < 0;
+  double cx = 0, cy = 0;
+  monde.appliquer((boite.xMin + boite.xMax) / 2, (boite.yMin + boite.yMax) / 2, cx, cy);
+  const double e = rendu.ecran->echelle();
+  const double w = sx * boite.largeur() * e, h = sy * boite.hauteur() * e;
+  const double px = rendu.ecran->vers_px_x(cx) - w / 2, py = rendu.ecran->vers_px_y(cy) - h / 2;
+  const SDL_FRect dst{static_cast<float>(px), static_cast<float>(py), static_cast<float>(w), static_cast<float>(h)};
+  // The corners as drawn, for the areas: the box turned about its centre.
+  Trace t{.objet = objet,
+          .texture = texture,
+          .numero_texture = numero_texture(texture),
+          .source = source != nullptr ? *source : SDL_Rect{},
+          .uv = {static_cast<float>(angle), retourne ? 1.0F : 0.0F},
+          .couleur = c,
+          .mode = trace_tournee | trace_melange};
+  const double xs[4] = {boite.xMin, boite.xMax, boite.xMax, boite.xMin};
+  const double ys[4] = {boite.yMin, boite.yMin, boite.yMax, boite.yMax};
+  for (std::size_t i = 0; i < 4; ++i) {
+    double wx = 0, wy = 0;
+    monde.appliquer(xs[i], ys[i], wx, wy);
+    t.sommets[2 * i] = static_cast<float>(rendu.ecran->vers_px_x(wx));
+    t.sommets[2 * i + 1] = static_cast<float>(rendu.ecran->vers_px_y(wy));
+  }
+  if (!noter(rendu, std::move(t))) return true;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyExF(rendu.renderer, texture, source, &dst, angle, nullptr,
+                    retourne ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  return true;
+}
+
 void remplir_triangles(Rendu& rendu, const void* objet, const Affine& monde, SDL_Texture* texture, const Limites& boite,
                        const std::array<float, 4>& uv, SDL_Color c) {
   const double xs[4] = {boite.xMin, boite.xMax, boite.xMax, boite.xMin};
@@ -199,6 +238,7 @@ void ObjetAffichage::dessiner_texture(Rendu& rendu, const Affine& monde, double 
   if (texture == nullptr || alpha_total <= 0) return;
   const SDL_Color c{octet(teinte.r), octet(teinte.g), octet(teinte.b), octet(alpha_total * teinte.a)};
   if (copier_droit(rendu, this, monde, texture, nullptr, boite, c, opaque)) return;
+  if (copier_tourne(rendu, this, monde, texture, nullptr, boite, c)) return;
   remplir_triangles(rendu, this, monde, texture, boite, {0, 0, 1, 1}, c);
 }
 
@@ -493,6 +533,7 @@ void Sprite::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   const SDL_Rect source{(i % par_ligne) * feuille_->largeur_image, (i / par_ligne) * feuille_->hauteur_image,
                         feuille_->largeur_image, feuille_->hauteur_image};
   if (copier_droit(rendu, this, m, t, &source, boite, c)) return;
+  if (copier_tourne(rendu, this, m, t, &source, boite, c)) return;
   remplir_triangles(rendu, this, m, t, boite, {u0, v0, u0 + du, v0 + dv}, c);
 }
 
