@@ -587,6 +587,7 @@ void Application::pas() {
   if (renderer_ == nullptr) return;
   SDL_Surface* surface = par_zones_ ? SDL_GetWindowSurface(fenetre_) : nullptr;
   if (surface == nullptr) {
+    zones_.oublier();  // what it last drew is no longer what the window shows
     dessiner(renderer_);
     SDL_RenderPresent(renderer_);
     return;
