@@ -11,6 +11,7 @@
 
 #include "Moteur/journal.hpp"
 #include "Moteur/polices.hpp"
+#include "Moteur/zones.hpp"
 
 namespace moteur {
 
@@ -155,11 +156,39 @@ bool copier_droit(Rendu& rendu, const void* objet, const Affine& monde, SDL_Text
               .couleur = c,
               .mode = trace_copie | (melange == SDL_BLENDMODE_BLEND ? trace_melange : 0)}))
     return true;
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_SetTextureBlendMode(texture, melange);
-  SDL_RenderCopyF(rendu.renderer, texture, source, &dst);
+  SDL_Texture* copiee = texture;
+  const SDL_Rect* partie = source;
+  SDL_FRect ou = dst;
+  int sw = 0, sh = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &sw, &sh);
+  if (source != nullptr) sw = source->w, sh = source->h;
+  // The renderer works in whole pixels: its rectangle is the truncated one.
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  const bool a_l_echelle = w != sw || h != sh;
+  if (a_l_echelle && rendu.echelles != nullptr) {
+    copiee = rendu.echelles->copie(rendu.renderer, texture, numero_texture(texture), source, w, h);
+    if (rendu.coupe != nullptr) SDL_RenderSetClipRect(rendu.renderer, rendu.coupe);  // the copy moved the target
+    if (copiee != nullptr) {
+      partie = nullptr;
+      ou.w = static_cast<float>(w);
+      ou.h = static_cast<float>(h);
+    } else {
+      copiee = texture;
+    }
+  }
+  const bool entiere = copiee == texture && a_l_echelle && rendu.coupe != nullptr;
+  if (entiere) SDL_RenderSetClipRect(rendu.renderer, nullptr);
+  SDL_SetTextureColorMod(copiee, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(copiee, c.a);
+  SDL_SetTextureBlendMode(copiee, melange);
+  SDL_RenderCopyF(rendu.renderer, copiee, partie, &ou);
+  if (entiere) SDL_RenderSetClipRect(rendu.renderer, rendu.coupe);
   return true;
+}
+
+// Turned pictures and triangles are drawn whole: cut, their pixels could shift.
+void sans_coupe(Rendu& rendu, bool oui) {
+  if (rendu.coupe != nullptr) SDL_RenderSetClipRect(rendu.renderer, oui ? nullptr : rendu.coupe);
 }
 
 // Turned, or flipped, but not sheared: SDL's turned copy, which the software renderer filters as a GPU does (its
@@ -196,8 +225,10 @@ bool copier_tourne(Rendu& rendu, const void* objet, const Affine& monde, SDL_Tex
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  sans_coupe(rendu, true);
   SDL_RenderCopyExF(rendu.renderer, texture, source, &dst, angle, nullptr,
                     retourne ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  sans_coupe(rendu, false);
   return true;
 }
 
@@ -229,7 +260,9 @@ void remplir_triangles(Rendu& rendu, const void* objet, const Affine& monde, SDL
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  sans_coupe(rendu, true);
   SDL_RenderGeometry(rendu.renderer, texture, sommets, 4, indices, 6);
+  sans_coupe(rendu, false);
 }
 }  // namespace
 

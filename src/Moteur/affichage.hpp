@@ -44,6 +44,8 @@ struct Trace {
   bool operator==(const Trace& o) const;
 };
 
+class CopiesALEchelle;
+
 // Drawing target of one frame: the renderer and the letterbox transform.
 struct Rendu {
   SDL_Renderer* renderer = nullptr;
@@ -53,6 +55,10 @@ struct Rendu {
   bool sans_dessin = false;              // note only: textures are made, nothing is drawn
   // When set, only the drawings that reach these areas are made, and the clear covers only them.
   const std::vector<SDL_Rect>* zones = nullptr;
+  // When set, the target's clip: straight copies are cut by it, and scaled ones come from `echelles` at their drawn
+  // size so that cutting them changes no pixel; turned ones are drawn whole.
+  const SDL_Rect* coupe = nullptr;
+  CopiesALEchelle* echelles = nullptr;
 };
 
 // A texture numbered for `Trace`.

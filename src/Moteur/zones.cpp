@@ -105,9 +105,49 @@ std::vector<SDL_Rect> regrouper_zones(std::vector<SDL_Rect> zones, int largeur, 
   return r;
 }
 
+SDL_Texture* CopiesALEchelle::copie(SDL_Renderer* renderer, SDL_Texture* texture, Uint64 numero, const SDL_Rect* source,
+                                    int w, int h) {
+  const SDL_Rect partie = source != nullptr ? *source : SDL_Rect{};
+  for (const Copie& c : copies_) {
+    if (c.numero == numero && c.w == w && c.h == h && SDL_RectEquals(&c.source, &partie) == SDL_TRUE) return c.texture;
+  }
+  Uint32 format = 0;
+  if (w <= 0 || h <= 0 || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (t == nullptr) return nullptr;
+  // As the renderer scales for a drawing: opaque and unmodulated first, the colour and blending at the copy.
+  SDL_Texture* cible = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, t);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopy(renderer, texture, source, nullptr);
+  SDL_SetRenderTarget(renderer, cible);
+  copies_.push_back({numero, partie, w, h, t});
+  return t;
+}
+
+void CopiesALEchelle::garder(const std::vector<Trace>& traces) {
+  std::vector<Uint64> utilisees;
+  utilisees.reserve(traces.size());
+  for (const Trace& t : traces) utilisees.push_back(t.numero_texture);
+  std::sort(utilisees.begin(), utilisees.end());
+  std::erase_if(copies_, [&](const Copie& c) {
+    if (std::binary_search(utilisees.begin(), utilisees.end(), c.numero)) return false;
+    SDL_DestroyTexture(c.texture);
+    return true;
+  });
+}
+
+void CopiesALEchelle::vider() {
+  for (const Copie& c : copies_) SDL_DestroyTexture(c.texture);
+  copies_.clear();
+}
+
 DessinParZones::~DessinParZones() { oublier(); }
 
 void DessinParZones::oublier() {
+  echelles_.vider();
   if (brouillon_ != nullptr) SDL_DestroyTexture(brouillon_);
   brouillon_ = nullptr;
   renderer_ = nullptr;
@@ -147,15 +187,24 @@ std::vector<SDL_Rect> DessinParZones::dessiner(const Rendu& rendu, Uint32 format
   traces_ = std::move(traces);
   if (zones.empty()) return zones;
 
-  SDL_SetRenderTarget(r, brouillon_);
-  Rendu partiel = rendu;
-  partiel.traces = nullptr;
-  partiel.sans_dessin = false;
-  partiel.zones = &zones;
-  dessin(partiel);
-  SDL_SetRenderTarget(r, nullptr);
+  // One area at a time, copied at once: what a whole drawing spills beyond its area is covered by the next.
   SDL_SetTextureBlendMode(brouillon_, SDL_BLENDMODE_NONE);
-  for (const SDL_Rect& z : zones) SDL_RenderCopy(r, brouillon_, &z, &z);
+  for (const SDL_Rect& z : zones) {
+    const std::vector<SDL_Rect> une{z};
+    SDL_SetRenderTarget(r, brouillon_);
+    SDL_RenderSetClipRect(r, &z);
+    Rendu partiel = rendu;
+    partiel.traces = nullptr;
+    partiel.sans_dessin = false;
+    partiel.zones = &une;
+    partiel.coupe = &z;
+    partiel.echelles = &echelles_;
+    dessin(partiel);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderCopy(r, brouillon_, &z, &z);
+  }
+  echelles_.garder(traces_);
   return zones;
 }
 

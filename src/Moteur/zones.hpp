@@ -15,9 +15,35 @@ namespace moteur {
 [[nodiscard]] std::vector<SDL_Rect> regrouper_zones(std::vector<SDL_Rect> zones, int largeur, int hauteur,
                                                     std::size_t maximum = 8);
 
-// Draws a frame onto a renderer's own target over only what changed since the frame before. The drawings that
-// reach a changed area are made whole on a scratch picture, then only the areas are copied: a picture cut by an
-// area's edge comes out as in a full drawing, whatever the scaling.
+// Scaled copies of textures at the size they are drawn, made by the renderer's own scaling as it would make them
+// for one drawing: copied straight, they give the same pixels, and a straight copy can be cut at an area's edge.
+class CopiesALEchelle {
+ public:
+  CopiesALEchelle() = default;
+  ~CopiesALEchelle() { vider(); }
+  CopiesALEchelle(const CopiesALEchelle&) = delete;
+  CopiesALEchelle& operator=(const CopiesALEchelle&) = delete;
+  // The part `source` (or all) of the texture numbered `numero`, at w x h; null when it cannot be made. The
+  // renderer's target is left as it was, its clip is not.
+  SDL_Texture* copie(SDL_Renderer* renderer, SDL_Texture* texture, Uint64 numero, const SDL_Rect* source, int w, int h);
+  // Keeps only the copies of textures that these drawings use.
+  void garder(const std::vector<Trace>& traces);
+  void vider();
+  [[nodiscard]] std::size_t nombre() const { return copies_.size(); }
+
+ private:
+  struct Copie {
+    Uint64 numero = 0;
+    SDL_Rect source{};
+    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+  };
+  std::vector<Copie> copies_;
+};
+
+// Draws a frame onto a renderer's own target over only what changed since the frame before. Each changed area is
+// drawn on a scratch picture, cut to the area (straight copies, scaled ones from `CopiesALEchelle`) or whole
+// (turned ones), then copied: the area's pixels come out as in a full drawing, whatever the scaling.
 class DessinParZones {
  public:
   DessinParZones() = default;
@@ -37,6 +63,7 @@ class DessinParZones {
   SDL_Texture* brouillon_ = nullptr;
   int largeur_ = 0, hauteur_ = 0;
   std::vector<Trace> traces_;
+  CopiesALEchelle echelles_;
 };
 
 }  // namespace moteur

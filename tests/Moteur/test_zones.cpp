@@ -117,6 +117,7 @@ class DessinParZones : public ::testing::Test {
   }
   void TearDown() override {
     zones.oublier();
+    echelles_entieres.vider();
     moteur::Images::instance().oublier_textures(renderer);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (fenetre != nullptr) SDL_FreeSurface(fenetre);
@@ -129,10 +130,12 @@ class DessinParZones : public ::testing::Test {
     return zones.dessiner(
         rendu(), format, [this](moteur::Rendu& r) { h.app().scene().dessiner_tout(r); }, tout);
   }
-  // The number of pixels that differ from a whole drawing of the same scene.
+  // The number of pixels that differ from a whole drawing of the same scene (scaled pictures copied at their size,
+  // as the drawing by areas copies them).
   int ecarts() {
     SDL_SetRenderTarget(renderer, entiere);
     moteur::Rendu r = rendu();
+    r.echelles = &echelles_entieres;
     h.app().scene().dessiner_tout(r);
     std::vector<Uint32> pixels(static_cast<std::size_t>(fenetre->w) * static_cast<std::size_t>(fenetre->h));
     SDL_RenderReadPixels(renderer, nullptr, format, pixels.data(), fenetre->w * 4);
@@ -177,6 +180,7 @@ class DessinParZones : public ::testing::Test {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* entiere = nullptr;
   moteur::DessinParZones zones;
+  moteur::CopiesALEchelle echelles_entieres;
 };
 
 TEST_F(DessinParZones, EachKindOfChangeRedrawsItsPlaceAndTheWindowMatchesAWholeDrawing) {
