@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -275,5 +276,40 @@ class DessinParZonesMisALEchelle : public DessinParZones {
 
 // At 2.5 pixels per unit every picture is scaled, and scaled pictures cut by an area's edge would shift.
 TEST_F(DessinParZonesMisALEchelle, TheHomeMenuStaysExactWhenPicturesAreScaled) { suivre_le_menu(420); }
+
+}  // namespace
+
+namespace {
+
+TEST(CopiesALEchelle, OneCopyPerSizeKeptWhileItsTextureIsDrawn) {
+  SDL_Surface* cible = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(cible);
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(cible != nullptr && renderer != nullptr && image != nullptr);
+  SDL_Texture* texture = moteur::creer_texture(renderer, image);
+  const auto numero = static_cast<Uint64>(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)));
+  ASSERT_NE(numero, 0U);
+  {
+    moteur::CopiesALEchelle copies;
+    SDL_Texture* une = copies.copie(renderer, texture, numero, nullptr, 25, 13);
+    ASSERT_NE(une, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(une, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 25);
+    EXPECT_EQ(h, 13);
+    EXPECT_EQ(copies.copie(renderer, texture, numero, nullptr, 25, 13), une);
+    const SDL_Rect moitie{0, 0, 5, 10};
+    EXPECT_NE(copies.copie(renderer, texture, numero, &moitie, 25, 13), une);
+    EXPECT_EQ(copies.nombre(), 2U);
+    copies.garder({Trace{.numero_texture = numero}});
+    EXPECT_EQ(copies.nombre(), 2U);
+    copies.garder({Trace{.numero_texture = numero + 1}});  // no longer drawn: its copies go
+    EXPECT_EQ(copies.nombre(), 0U);
+  }
+  SDL_DestroyTexture(texture);
+  SDL_FreeSurface(image);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(cible);
+}
 
 }  // namespace
