@@ -338,7 +338,8 @@ fi
 # A path of the staging tree left in an installed file would point into a folder deleted below.
 { grep -rlI --null -F "$stage" "$staged" || true; } | xargs -0 -r sed -i "s|$stage||g"
 
-# --- A link of every library, run under node: proves the prefix usable and builds, into EM_CACHE, the system
+# --- A link of every library, run under node (without its fetch, which this emscripten's loader would take for
+# a browser's): proves the prefix usable and builds, into EM_CACHE, the system
 # libraries a link like the game's asks for.
 say "test link of every library"
 t0=$SECONDS
@@ -378,7 +379,7 @@ CPP
     em++ -O2 -fexceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -lidbfs.js "$work/essai/essai.o" \
       "$staged/lib/libSDL2_image.a" "$staged/lib/libSDL2_ttf.a" "$staged/lib/libSDL2_mixer.a" \
       "$staged/lib/libfreetype.a" "$staged/lib/libSDL2.a" "$staged/lib/libsqlite3.a" -o "$work/essai/essai.js" &&
-    node "$work/essai/essai.js"
+    node --no-experimental-fetch "$work/essai/essai.js"
 } >"$logs/essai.log" 2>&1 || fail_log "the test link" "$logs/essai.log"
 say "test link passed in $((SECONDS - t0)) s: $(grep '^sqlite' "$logs/essai.log" || true)"
 touch "$em_ready"
