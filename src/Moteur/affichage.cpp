@@ -97,6 +97,50 @@ SDL_Texture* creer_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
   return t;
 }
 
+namespace {
+// Live renderers and their numbers; a number is never given twice, an address may be.
+std::vector<std::pair<SDL_Renderer*, Uint64>>& renderers_vivants() {
+  static std::vector<std::pair<SDL_Renderer*, Uint64>> vivants;
+  return vivants;
+}
+
+Uint64 numero_renderer(SDL_Renderer* renderer) {
+  static Uint64 dernier = 0;
+  auto& vivants = renderers_vivants();
+  for (const auto& [r, n] : vivants) {
+    if (r == renderer) return n;
+  }
+  vivants.emplace_back(renderer, ++dernier);
+  return dernier;
+}
+
+bool renderer_vit(Uint64 numero) {
+  const auto& vivants = renderers_vivants();
+  return std::any_of(vivants.begin(), vivants.end(), [numero](const auto& v) { return v.second == numero; });
+}
+}  // namespace
+
+void renderer_detruit(SDL_Renderer* renderer) {
+  auto& vivants = renderers_vivants();
+  std::erase_if(vivants, [renderer](const auto& v) { return v.first == renderer; });
+}
+
+SDL_Texture* TextureDeRendu::pour(SDL_Renderer* renderer) const {
+  return texture_ != nullptr && renderer_ == numero_renderer(renderer) ? texture_ : nullptr;
+}
+
+void TextureDeRendu::garder(SDL_Renderer* renderer, SDL_Texture* texture) {
+  if (texture != texture_) liberer();
+  texture_ = texture;
+  renderer_ = numero_renderer(renderer);
+}
+
+void TextureDeRendu::liberer() {
+  if (texture_ != nullptr && renderer_vit(renderer_)) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  renderer_ = 0;
+}
+
 bool Trace::operator==(const Trace& o) const {
   const auto cle = [](const Trace& t) {
     return std::tie(t.objet, t.texture, t.numero_texture, t.source.x, t.source.y, t.source.w, t.source.h, t.sommets,
@@ -577,16 +621,13 @@ Texte::Texte(std::string texte_utf8, std::string police, int taille, Couleur cou
   invalider();
 }
 
-Texte::~Texte() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-}
+Texte::~Texte() = default;
 
 void Texte::invalider() {
   const auto [w, h] = Polices::instance().mesurer(police_, taille_, texte_);
   w_ = w;
   h_ = h;
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
+  texture_.liberer();
   modifie_ = true;
 }
 
@@ -605,30 +646,29 @@ void Texte::changer_texte(const std::string& texte_utf8) {
 void Texte::changer_couleur(Couleur c) {
   couleur_ = c;
   modifie_ = true;
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
+  texture_.liberer();
 }
 
 void Texte::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   if (!visible || texte_.empty()) return;
   // Rendered once per change of content (or of the drawing target), never once per frame.
-  if (texture_ == nullptr || renderer_texture_ != rendu.renderer || finesse_texture_ != rendu.finesse) {
-    if (texture_ != nullptr && renderer_texture_ == rendu.renderer) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
+  SDL_Texture* texture = texture_.pour(rendu.renderer);
+  if (texture == nullptr || finesse_texture_ != rendu.finesse) {
+    texture = nullptr;
     SDL_Surface* s = Polices::instance().rendre(police_, taille_, texte_, {255, 255, 255, 255}, rendu.finesse, &marge_);
     if (s != nullptr) {
-      texture_ = creer_texture(rendu.renderer, s);
+      texture = creer_texture(rendu.renderer, s);
       SDL_FreeSurface(s);
     }
-    renderer_texture_ = rendu.renderer;
+    texture_.garder(rendu.renderer, texture);
     finesse_texture_ = rendu.finesse;
   }
-  if (texture_ == nullptr) return;
+  if (texture == nullptr) return;
   int tw = 0, th = 0;
-  SDL_QueryTexture(texture_, nullptr, nullptr, &tw, &th);
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   const double f = rendu.finesse, m = marge_ / f;
   const Limites boite{-m, -m, tw / f - m, th / f - m};
-  dessiner_texture(rendu, monde * transformation_locale(), alpha_parent * alpha, texture_, boite,
+  dessiner_texture(rendu, monde * transformation_locale(), alpha_parent * alpha, texture, boite,
                    {couleur_.r, couleur_.g, couleur_.b, couleur_.a});
 }
 
@@ -636,9 +676,7 @@ void Texte::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
 
 RectangleArrondi::RectangleArrondi(double largeur, double hauteur, double r) : rayon(r), w(largeur), h(hauteur) {}
 
-RectangleArrondi::~RectangleArrondi() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-}
+RectangleArrondi::~RectangleArrondi() = default;
 
 bool RectangleArrondi::contenu_change() {
   const std::array<double, 12> vue = {
@@ -660,9 +698,9 @@ void RectangleArrondi::dessiner(Rendu& rendu, const Affine& monde, double alpha_
   const std::array<double, 12> cle = {
       static_cast<double>(pw), static_cast<double>(ph), rayon,   epaisseur_trait, remplissage.r, remplissage.g,
       remplissage.b,           remplissage.a,           trait.r, trait.g,         trait.b,       trait.a};
-  if (texture_ == nullptr || renderer_texture_ != rendu.renderer || cle != cle_) {
-    if (texture_ != nullptr && renderer_texture_ == rendu.renderer) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
+  SDL_Texture* texture = texture_.pour(rendu.renderer);
+  if (texture == nullptr || cle != cle_) {
+    texture_.liberer();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
     if (s == nullptr) return;
     const double r = std::clamp(rayon * f, 0.0, std::min(pw, ph) / 2.0), t = epaisseur_trait * f;
@@ -689,12 +727,12 @@ void RectangleArrondi::dessiner(Rendu& rendu, const Affine& monde, double alpha_
         p[3] = octet(a);
       }
     }
-    texture_ = creer_texture(rendu.renderer, s);
+    texture = creer_texture(rendu.renderer, s);
     SDL_FreeSurface(s);
-    renderer_texture_ = rendu.renderer;
+    texture_.garder(rendu.renderer, texture);
     cle_ = cle;
   }
-  dessiner_texture(rendu, monde * transformation_locale(), alpha_parent * alpha, texture_, boite_locale());
+  dessiner_texture(rendu, monde * transformation_locale(), alpha_parent * alpha, texture, boite_locale());
 }
 
 // ---- Scene ----

@@ -64,6 +64,28 @@ struct Rendu {
 // A texture numbered for `Trace`.
 SDL_Texture* creer_texture(SDL_Renderer* renderer, SDL_Surface* surface);
 
+// Say it before SDL_DestroyRenderer: the textures kept by `TextureDeRendu` for that renderer are dead with it.
+void renderer_detruit(SDL_Renderer* renderer);
+
+// A texture kept across frames for one renderer. Textures die with their renderer, and a later renderer may be
+// given the dead one's address: the texture is used or freed only while the renderer that made it lives.
+class TextureDeRendu {
+ public:
+  TextureDeRendu() = default;
+  ~TextureDeRendu() { liberer(); }
+  TextureDeRendu(const TextureDeRendu&) = delete;
+  TextureDeRendu& operator=(const TextureDeRendu&) = delete;
+  // The texture if this renderer made it and still lives, else nothing.
+  [[nodiscard]] SDL_Texture* pour(SDL_Renderer* renderer) const;
+  // Keeps a texture of this renderer, freeing the previous one if its renderer still lives.
+  void garder(SDL_Renderer* renderer, SDL_Texture* texture);
+  void liberer();
+
+ private:
+  SDL_Texture* texture_ = nullptr;
+  Uint64 renderer_ = 0;  // the renderer's number, never reused
+};
+
 class ObjetAffichage : public Objet, public std::enable_shared_from_this<ObjetAffichage> {
  public:
   double x = 0, y = 0;
@@ -275,8 +297,7 @@ class Texte : public ObjetAffichage {
   int taille_;
   Couleur couleur_;
   int w_ = 0, h_ = 0;
-  SDL_Texture* texture_ = nullptr;
-  SDL_Renderer* renderer_texture_ = nullptr;
+  TextureDeRendu texture_;
   int finesse_texture_ = 0, marge_ = 0;
 };
 
@@ -297,8 +318,7 @@ class RectangleArrondi : public ObjetAffichage {
   bool contenu_change() override;
 
  private:
-  SDL_Texture* texture_ = nullptr;
-  SDL_Renderer* renderer_texture_ = nullptr;
+  TextureDeRendu texture_;
   std::array<double, 12> cle_{}, vue_{};
 };
 

@@ -273,9 +273,12 @@ Application::~Application() {
   Polices::instance().fermer();
   audio_.fermer();
   zones_.oublier();
-  if (renderer_hors_ecran_ != nullptr) SDL_DestroyRenderer(renderer_hors_ecran_);
+  for (SDL_Renderer* r : {renderer_hors_ecran_, renderer_}) {
+    if (r == nullptr) continue;
+    renderer_detruit(r);
+    SDL_DestroyRenderer(r);
+  }
   if (surface_hors_ecran_ != nullptr) SDL_FreeSurface(surface_hors_ecran_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   renderer_hors_ecran_ = renderer_ = nullptr;
   if (fenetre_ != nullptr) SDL_DestroyWindow(fenetre_);
   if (TTF_WasInit() != 0) TTF_Quit();
@@ -341,6 +344,7 @@ bool Application::demarrer() {
     const bool gl = gpu_possible() || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;  // or asked for by name
     renderer_ = gl ? SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (renderer_ != nullptr && gl_logiciel(renderer_)) {
+      renderer_detruit(renderer_);
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
     }
@@ -626,6 +630,7 @@ bool Application::rendu_hors_ecran() {
   if (surface_hors_ecran_ != nullptr &&
       (surface_hors_ecran_->w != ecran_.largeur_px() || surface_hors_ecran_->h != ecran_.hauteur_px())) {
     Images::instance().oublier_textures(renderer_hors_ecran_);
+    renderer_detruit(renderer_hors_ecran_);
     SDL_DestroyRenderer(renderer_hors_ecran_);
     SDL_FreeSurface(surface_hors_ecran_);
     renderer_hors_ecran_ = nullptr;

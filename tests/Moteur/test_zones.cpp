@@ -120,7 +120,10 @@ class DessinParZones : public ::testing::Test {
     zones.oublier();
     echelles_entieres.vider();
     moteur::Images::instance().oublier_textures(renderer);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (renderer != nullptr) {
+      moteur::renderer_detruit(renderer);
+      SDL_DestroyRenderer(renderer);
+    }
     if (fenetre != nullptr) SDL_FreeSurface(fenetre);
   }
 
@@ -308,6 +311,7 @@ TEST(CopiesALEchelle, OneCopyPerSizeKeptWhileItsTextureIsDrawn) {
   }
   SDL_DestroyTexture(texture);
   SDL_FreeSurface(image);
+  moteur::renderer_detruit(renderer);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(cible);
 }
