@@ -12,6 +12,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include "Moteur/web.hpp"
 #endif
 
 #include "Moteur/journal.hpp"
@@ -347,7 +349,9 @@ bool Application::demarrer() {
   // The browser stops the frames of a hidden tab, so this cannot wait for the next one.
   emscripten_set_visibilitychange_callback(
       this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* application) -> EM_BOOL {
-        if (e->hidden != 0) static_cast<Application*>(application)->evenement_suspension();
+        if (e->hidden == 0) return EM_FALSE;
+        static_cast<Application*>(application)->evenement_suspension();
+        web::documents_changes();  // whatever changed in the documents, even not through Stockage
         return EM_FALSE;
       });
 #endif
