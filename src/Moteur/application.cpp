@@ -317,7 +317,18 @@ bool Application::demarrer() {
     }
     // No vsync: the loop paces itself at 60 frames per second, so a 50 Hz display does not slow the game.
     renderer_ = SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_ACCELERATED);
+#ifdef __EMSCRIPTEN__
+    // Without WebGL, SDL's software picture covers the canvas only at one pixel per CSS pixel.
+    if (renderer_ == nullptr) {
+      journal(std::string("TARVEX : pas de WebGL (") + SDL_GetError() + ") : rendu logiciel");
+      SDL_DestroyWindow(fenetre_);
+      fenetre_ = SDL_CreateWindow("Oribelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, largeur_fenetre_,
+                                  hauteur_fenetre_, drapeaux & ~static_cast<Uint32>(SDL_WINDOW_ALLOW_HIGHDPI));
+      if (fenetre_ != nullptr) renderer_ = SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_SOFTWARE);
+    }
+#else
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_SOFTWARE);
+#endif
     if (renderer_ == nullptr) {
       journal(std::string("ERREUR TARVEX : rendu impossible : ") + SDL_GetError());
       return false;
