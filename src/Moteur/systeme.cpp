@@ -7,15 +7,24 @@
 #include <functional>
 
 #include "Moteur/journal.hpp"
+#ifdef __EMSCRIPTEN__
+#include "Moteur/web.hpp"
+#endif
 
 namespace moteur {
 
 void Systeme::detecter() {
   if (identifiant.empty()) {
     // A stable id for this machine, never the raw machine id itself.
+#ifdef __EMSCRIPTEN__
+    // A browser has no machine id: a number drawn once for this browser stands for it.
+    const double graine = web::graine_appareil();
+    std::string brut = graine > 0 ? std::to_string(static_cast<unsigned long long>(graine)) : std::string();
+#else
     std::ifstream f("/etc/machine-id");
     std::string brut;
     std::getline(f, brut);
+#endif
     if (brut.empty()) brut = "oribelle";
     identifiant = std::to_string(std::hash<std::string>{}("oribelle:" + brut));
   }
@@ -52,8 +61,13 @@ void Systeme::ouvrir_adresse(const std::string& adresse) {
   std::string erreur;
   if (ouvreur) {
     if (!ouvreur(adresse)) erreur = "refusee";
-  } else if (SDL_OpenURL(adresse.c_str()) != 0) {
-    erreur = SDL_GetError();
+  } else {
+#ifdef __EMSCRIPTEN__
+    // A blocked pop-up cannot be told from an opened one: nothing to report.
+    web::ouvrir_onglet(adresse);
+#else
+    if (SDL_OpenURL(adresse.c_str()) != 0) erreur = SDL_GetError();
+#endif
   }
   if (erreur.empty()) return;
   journal("ERREUR TARVEX : ouverture impossible (navigateur et xdg-utils installes ?) : " + erreur);
