@@ -1,0 +1,282 @@
+// The built page in headless Chromium at a phone's size, played by touch only.
+// Run by `make test-web`; ORIBELLE_WEB names another folder to serve than build/web, CHROMIUM another browser.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+import { Joueur, decrire } from './joueur.mjs';
+import { servir } from './serveur.mjs';
+
+const ici = path.dirname(fileURLToPath(import.meta.url));
+const dossier_page = path.resolve(process.env.ORIBELLE_WEB ?? path.join(ici, '../../build/web'));
+const dossier_captures = path.join(dossier_page, 'captures');
+
+const paysage = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
+const portrait = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: false };
+
+// A hang fails; how fast it goes is only printed.
+const limite_test_ms = 6 * 60 * 1000;
+const limite_chargement_ms = 90 * 1000;
+
+const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+function chromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const nom of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${nom}`], { encoding: 'utf8' }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error('chromium introuvable (paquet Debian chromium, ou variable CHROMIUM)');
+}
+
+let navigateur, serveur, profil;
+const chiffres = [];
+
+before(async () => {
+  for (const f of ['index.html', 'oribelle.js', 'oribelle.wasm', 'oribelle.data']) {
+    assert.ok(existsSync(path.join(dossier_page, f)), `${f} absent de ${dossier_page} : lancer make web`);
+  }
+  await mkdir(dossier_captures, { recursive: true });
+  serveur = await servir(dossier_page);
+  profil = await mkdtemp(path.join(os.tmpdir(), 'oribelle-chromium-'));
+  navigateur = await puppeteer.launch({
+    executablePath: chromium(),
+    headless: true, // --headless=new
+    userDataDir: profil,
+    args: [
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    ],
+  });
+});
+
+after(async () => {
+  await navigateur?.close();
+  await serveur?.fermer();
+  if (profil) await rm(profil, { recursive: true, force: true });
+  if (chiffres.length === 0) return;
+  const large = Math.max(...chiffres.map(([nom]) => nom.length));
+  console.log('\nMesures (a titre indicatif, sans seuil) :');
+  for (const [nom, valeur] of chiffres) console.log(`  ${nom.padEnd(large)}  ${valeur}`);
+});
+
+const mo = (octets) => (octets >= 1e6 ? `${(octets / 1e6).toFixed(2)} MB` : `${(octets / 1e3).toFixed(1)} kB`);
+const mediane = (l) => {
+  const t = [...l].sort((a, b) => a - b);
+  return t.length % 2 ? t[(t.length - 1) / 2] : (t[t.length / 2 - 1] + t[t.length / 2]) / 2;
+};
+
+// A tab of its own profile-free context (its own IndexedDB, kept across the reloads of that tab), with the
+// page's uncaught errors gathered.
+async function onglet(viewport) {
+  const contexte = await navigateur.createBrowserContext();
+  const page = await contexte.newPage();
+  await page.setViewport(viewport);
+  const erreurs = [];
+  page.on('pageerror', (e) => erreurs.push(String(e?.message ?? e)));
+  page.on('console', (m) => {
+    if (m.type() === 'error') console.log(`  [console] ${m.text()}`);
+  });
+  // Bytes as they came over the wire, headers included, for every request the page made.
+  const octets = { total: 0, requetes: 0 };
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  cdp.on('Network.loadingFinished', (e) => {
+    octets.total += e.encodedDataLength;
+    ++octets.requetes;
+  });
+  return {
+    page,
+    erreurs,
+    octets,
+    fermer: () => contexte.close(),
+    capture: (nom) => page.screenshot({ path: path.join(dossier_captures, `${nom}.png`) }),
+  };
+}
+
+async function charger(page, comment = () => page.goto(serveur.url)) {
+  await comment();
+  await page.waitForFunction(() => window.oribelle?.pret === true, {
+    timeout: limite_chargement_ms,
+    polling: 50,
+  });
+  return page.evaluate(() => window.oribelle.premiere_image_ms);
+}
+
+function sans_erreur(o) {
+  assert.deepEqual(o.erreurs, [], 'erreurs non rattrapees dans la page');
+}
+
+// CPU time of the drawn frames, read once per frame for n frames (or 10 s at most).
+function temps_images(page, n) {
+  return page.evaluate(async (n) => {
+    const t = [];
+    let image = -1;
+    const fin = performance.now() + 10000;
+    while (t.length < n && performance.now() < fin) {
+      await new Promise((ok) => requestAnimationFrame(ok));
+      const e = window.oribelle.etat();
+      if (e.images !== image) {
+        image = e.images;
+        t.push(e.temps_image_ms);
+      }
+    }
+    return t;
+  }, n);
+}
+
+test('intro, menu home, puis une partie challenge entiere jouee au toucher', { timeout: limite_test_ms }, async () => {
+  const o = await onglet(paysage);
+  try {
+    const { page } = o;
+    const premiere = await charger(page);
+    chiffres.push(['premiere image (depuis la navigation)', `${premiere.toFixed(0)} ms`]);
+    chiffres.push(['telecharge au premier chargement', `${mo(o.octets.total)} en ${o.octets.requetes} requetes`]);
+    let compresse = 0;
+    for (const f of ['oribelle.wasm', 'oribelle.js', 'oribelle.data']) {
+      const brut = await readFile(path.join(dossier_page, f));
+      const gz = gzipSync(brut, { level: 9 }).length;
+      compresse += gz;
+      chiffres.push([`${f} (brut / gzip -9)`, `${mo(brut.length)} / ${mo(gz)}`]);
+    }
+    chiffres.push(['wasm + js + data en gzip -9', mo(compresse)]);
+
+    const j = new Joueur(page);
+    const debut = await j.etat();
+    await pause(500);
+    assert.ok((await j.etat()).images > debut.images, 'la page ne dessine plus apres la premiere image');
+
+    let frames = null;
+    await j.lancer('antique', false, o.capture);
+    const bilan = await j.jouer({
+      // Right until a level is won, then wrong until the clovers run out.
+      juste: (n, b) => b.niveaux === 0 && n < 15,
+      capture: async () => {
+        await o.capture('question');
+        frames = await temps_images(page, 120);
+      },
+    });
+    await o.capture('fin_challenge');
+
+    assert.ok(bilan.niveaux >= 1, `aucun ecran de niveau en ${bilan.justes} reponses justes`);
+    const niveau = bilan.fin.textes.map((t) => /au niveau (\d+)/.exec(t)).find(Boolean);
+    assert.ok(niveau, `fin de partie sans niveau atteint : ${decrire(bilan.fin)}`);
+    assert.ok(Number(niveau[1]) >= 2, `niveau ${niveau[1]} apres un niveau gagne`);
+
+    assert.ok(frames && frames.length > 0, 'aucune image mesuree sur la question');
+    chiffres.push([
+      'temps d\'image, ecran question',
+      `mediane ${mediane(frames).toFixed(2)} ms, max ${Math.max(...frames).toFixed(2)} ms sur ${frames.length} images`,
+    ]);
+    chiffres.push(['partie challenge', `${bilan.questions} questions, ${bilan.justes} justes, niveau ${niveau[1]}`]);
+
+    // The end panel leads back to the home menu.
+    await j.toucher(await j.bouton('retour menu'));
+    await j.menu_home();
+    sans_erreur(o);
+  } finally {
+    await o.fermer();
+  }
+});
+
+test('une partie blitz entiere : huit questions, la note compte les justes', { timeout: limite_test_ms }, async () => {
+  const o = await onglet(paysage);
+  try {
+    await charger(o.page);
+    const j = new Joueur(o.page);
+    await j.lancer('contemporain', true);
+    const bilan = await j.jouer({ juste: (n) => n % 2 === 0, max_questions: 8 });
+    await o.capture('fin_blitz');
+    assert.equal(bilan.questions, 8);
+    assert.ok(
+      bilan.fin.textes.some((t) => t.includes(`Note : ${bilan.justes}/8`)),
+      `note ${bilan.justes}/8 attendue : ${decrire(bilan.fin)}`,
+    );
+    sans_erreur(o);
+  } finally {
+    await o.fermer();
+  }
+});
+
+test('quittee en cours, la partie reprend apres rechargement a la meme question', { timeout: limite_test_ms }, async () => {
+  const o = await onglet(paysage);
+  try {
+    const { page } = o;
+    await charger(page);
+    const j = new Joueur(page);
+    await j.lancer('medieval', false);
+    const options_pretes = (joueur, e) => {
+      const options = e.boutons.filter((b) => b.signal === 'lancer reponse');
+      return options.length > 0 && options.every((b) => joueur.pret(e, b.signal, b.parametre));
+    };
+    const bilan = await j.jouer({ juste: (n) => n === 0, arret: (e, b) => b.questions >= 2 && options_pretes(j, e) });
+    assert.equal(bilan.fin, null, 'la partie a fini avant la troisieme question');
+    const avant = j.dernier;
+    const options_avant = avant.boutons.filter((b) => b.signal === 'lancer reponse').map((b) => b.parametre).sort();
+
+    await page.evaluate(() => window.oribelle.synchronise());
+    const premiere = await charger(page, () => page.reload());
+    chiffres.push(['premiere image apres rechargement', `${premiere.toFixed(0)} ms`]);
+
+    const j2 = new Joueur(page);
+    const menu = await j2.menu_home();
+    assert.ok(menu.recommencer, `pas de menu Continuer apres rechargement : ${decrire(menu.etat)}`);
+    await o.capture('menu_continuer');
+    await j2.toucher(menu.jouer);
+
+    // Back on the question: its options straight away, or behind the answer button.
+    const e = await j2.attendre(
+      (e) => (options_pretes(j2, e) || j2.pret(e, 'presser bouton repondre') ? e : null),
+      20000,
+      'question reprise',
+    );
+    let apres = e;
+    if (!e.boutons.some((b) => b.signal === 'lancer reponse')) {
+      await j2.toucher(j2.pret(e, 'presser bouton repondre'));
+      apres = await j2.attendre((e) => (options_pretes(j2, e) ? e : null), 10000, 'options de la question reprise');
+    }
+    assert.equal(apres.reponse_juste, avant.reponse_juste, 'une autre question apres la reprise');
+    const options_apres = apres.boutons.filter((b) => b.signal === 'lancer reponse').map((b) => b.parametre).sort();
+    assert.deepEqual(options_apres, options_avant);
+    const niveau = (e) => e.textes.filter((t) => /niveau/i.test(t)).sort();
+    assert.deepEqual(niveau(apres), niveau(avant));
+    const question = [...avant.textes].sort((a, b) => b.length - a.length)[0];
+    assert.ok(apres.textes.includes(question), `le texte "${question}" n'est plus a l'ecran`);
+    sans_erreur(o);
+  } finally {
+    await o.fermer();
+  }
+});
+
+test('en portrait, la page demande de tourner le telephone', { timeout: limite_test_ms }, async () => {
+  const o = await onglet(portrait);
+  try {
+    const { page } = o;
+    await page.goto(serveur.url);
+    const visible = () => page.evaluate(() => document.body.innerText);
+    await page.waitForFunction(() => /tourn/i.test(document.body.innerText), { timeout: limite_chargement_ms });
+    await o.capture('portrait');
+    await page.setViewport(paysage);
+    await charger(page, async () => {});
+    await pause(300);
+    assert.doesNotMatch(await visible(), /tourn/i, 'le message reste en paysage');
+    sans_erreur(o);
+  } finally {
+    await o.fermer();
+  }
+});
