@@ -87,6 +87,12 @@ async function onglet(viewport) {
   const contexte = await navigateur.createBrowserContext();
   const page = await contexte.newPage();
   await page.setViewport(viewport);
+  // A touch the page lets through as a mouse click as well would reach the game twice.
+  await page.evaluateOnNewDocument(() => {
+    window.souris_vues = 0;
+    for (const type of ['mousedown', 'mouseup'])
+      window.addEventListener(type, () => ++window.souris_vues, { capture: true });
+  });
   const erreurs = [];
   page.on('pageerror', (e) => erreurs.push(String(e?.message ?? e)));
   page.on('console', (m) => {
@@ -118,8 +124,9 @@ async function charger(page, comment = () => page.goto(serveur.url)) {
   return page.evaluate(() => window.oribelle.premiere_image_ms);
 }
 
-function sans_erreur(o) {
+async function sans_erreur(o) {
   assert.deepEqual(o.erreurs, [], 'erreurs non rattrapees dans la page');
+  assert.equal(await o.page.evaluate(() => window.souris_vues), 0, 'des touchers arrivent aussi en clics de souris');
 }
 
 // CPU time of the drawn frames, read once per frame for n frames (or 10 s at most).
@@ -188,7 +195,7 @@ test('intro, menu home, puis une partie challenge entiere jouee au toucher', { t
     // The end panel leads back to the home menu.
     await j.toucher(await j.bouton('retour menu'));
     await j.menu_home();
-    sans_erreur(o);
+    await sans_erreur(o);
   } finally {
     await o.fermer();
   }
@@ -207,7 +214,7 @@ test('une partie blitz entiere : huit questions, la note compte les justes', { t
       bilan.fin.textes.some((t) => t.includes(`Note : ${bilan.justes}/8`)),
       `note ${bilan.justes}/8 attendue : ${decrire(bilan.fin)}`,
     );
-    sans_erreur(o);
+    await sans_erreur(o);
   } finally {
     await o.fermer();
   }
@@ -257,7 +264,7 @@ test('quittee en cours, la partie reprend apres rechargement a la meme question'
     assert.deepEqual(niveau(apres), niveau(avant));
     const question = [...avant.textes].sort((a, b) => b.length - a.length)[0];
     assert.ok(apres.textes.includes(question), `le texte "${question}" n'est plus a l'ecran`);
-    sans_erreur(o);
+    await sans_erreur(o);
   } finally {
     await o.fermer();
   }
@@ -275,7 +282,7 @@ test('en portrait, la page demande de tourner le telephone', { timeout: limite_t
     await charger(page, async () => {});
     await pause(300);
     assert.doesNotMatch(await visible(), /tourn/i, 'le message reste en paysage');
-    sans_erreur(o);
+    await sans_erreur(o);
   } finally {
     await o.fermer();
   }
