@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: setup build run test bench paquet fuzz fuzz-build clean
+.PHONY: setup build run test bench paquet fuzz fuzz-build web web-serve clean
 
 setup:
 	@build-tools/setup.sh
@@ -44,6 +44,21 @@ bench: build
 # A Debian package of the installed tree, in build/default: apt-get install ./build/default/oribelle_*.deb
 paquet: build
 	cpack --config build/default/CPackConfig.cmake
+
+# The game for the browser in build/web: the web packages, the libraries built for the browser (cached, see
+# build-tools/web/bibliotheques.sh), the host build's resources, then the page. `make web-serve` serves it on the
+# loopback address (WEB_PORT, else a free port) and prints the address.
+WEB_RESSOURCES = oribelle_polices oribelle_reglages oribelle_graphismes oribelle_sons oribelle_donnees oribelle_icones
+web: setup
+	@build-tools/setup.sh build-tools/paquets-web.txt
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target $(WEB_RESSOURCES)
+	. build-tools/web/env.sh && sortie=$$(build-tools/web/bibliotheques.sh) && \
+	  prefixe=$$(printf '%s\n' "$$sortie" | tail -n 1) && \
+	  cmake --preset web -DORIBELLE_WEB_PREFIX="$$prefixe" && cmake --build --preset web -j $(JOBS)
+
+web-serve: web
+	python3 build-tools/web/servir.py build/web
 
 clean:
 	rm -rf build

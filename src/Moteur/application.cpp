@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
 
 #include "Moteur/journal.hpp"
 #include "Moteur/polices.hpp"
@@ -221,6 +225,8 @@ void Application::retenir_fenetre() {
 }
 
 void Application::basculer_plein_ecran() {
+  // In a browser, full screen is the browser's, and the canvas's size the page's.
+#ifndef __EMSCRIPTEN__
   plein_ecran_ = !plein_ecran_;
   redessiner();
   if (fenetre_ != nullptr) {
@@ -229,6 +235,7 @@ void Application::basculer_plein_ecran() {
     if (!plein_ecran_) SDL_SetWindowSize(fenetre_, largeur_fenetre_, hauteur_fenetre_);
   }
   retenir_fenetre();
+#endif
 }
 
 Application::~Application() {
@@ -266,6 +273,10 @@ bool Application::demarrer() {
   if (!options_.sans_fenetre) {
     // The last window comes back, unless the command line names a size.
     Fenetre retenue{options_.largeur, options_.hauteur, false};
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas: nothing to remember.
+    const bool affichage = true;
+#else
     std::string erreur;
     const auto mots = Stockage::lire(stockage_.chemin_document(fichier_fenetre), &erreur);
     if (!erreur.empty()) journal("ERREUR TARVEX : " + erreur);
@@ -278,12 +289,13 @@ bool Application::demarrer() {
       retenue.largeur = options_.largeur;
       retenue.hauteur = options_.hauteur;
     }
-    largeur_fenetre_ = retenue.largeur;
-    hauteur_fenetre_ = retenue.hauteur;
-    plein_ecran_ = retenue.plein;
     // A desktop window needs an X11 or Wayland display (or a driver chosen on purpose).
     const bool affichage = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
                            std::getenv("SDL_VIDEODRIVER") != nullptr;
+#endif
+    largeur_fenetre_ = retenue.largeur;
+    hauteur_fenetre_ = retenue.hauteur;
+    plein_ecran_ = retenue.plein;
     if (!affichage || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       sans_ecran_ = true;
       journal_erreur("Oribelle : aucun ecran disponible (" + std::string(affichage ? SDL_GetError() : "DISPLAY vide") +
@@ -330,6 +342,15 @@ bool Application::demarrer() {
     systeme_.modele = "iPhone";
   }
   audio_.ouvrir();
+#ifdef __EMSCRIPTEN__
+  // A tab sent to the background may never come back (closed, or killed by a phone): the game is saved then.
+  // The browser stops the frames of a hidden tab, so this cannot wait for the next one.
+  emscripten_set_visibilitychange_callback(
+      this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* application) -> EM_BOOL {
+        if (e->hidden != 0) static_cast<Application*>(application)->evenement_suspension();
+        return EM_FALSE;
+      });
+#endif
   if (!options_.jeton_push.empty()) push_.recevoir({"remoteRegistration", options_.jeton_push, ""});
   if (!options_.notification.empty()) push_.recevoir({"remote", "", options_.notification});
   return true;
@@ -589,6 +610,34 @@ bool Application::capture(const std::string& fichier) {
   return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser calls at its display's rate; the game's clock steps 1/60 s per frame, so frames are stepped by the
+// time gone, a little early rather than a whole frame late.
+void Application::image_navigateur(void* application) {
+  auto& app = *static_cast<Application*>(application);
+  const double maintenant = emscripten_get_now();
+  if (app.derniere_image_ms_ < 0) app.derniere_image_ms_ = maintenant - duree_image_ms;
+  app.retard_ms_ += maintenant - app.derniere_image_ms_;
+  app.derniere_image_ms_ = maintenant;
+  // A hidden tab gets no frames: do not race to catch up when it shows again.
+  if (app.retard_ms_ > 100) app.retard_ms_ = duree_image_ms;
+  for (int n = 0; n < 4 && app.en_marche_ && app.retard_ms_ >= duree_image_ms - 2; ++n) {
+    const long avant = app.images_dessinees_;
+    const double debut = emscripten_get_now();
+    app.pas();
+    app.retard_ms_ -= duree_image_ms;
+    if (app.images_dessinees_ == avant) continue;
+    app.duree_derniere_image_ms_ = emscripten_get_now() - debut;
+    if (avant == 0 && app.a_la_premiere_image) app.a_la_premiere_image();
+  }
+  if (!app.en_marche_) emscripten_cancel_main_loop();
+}
+
+int Application::executer() {
+  emscripten_set_main_loop_arg(image_navigateur, this, 0, 0);
+  return 0;
+}
+#else
 int Application::executer() {
   using horloge = std::chrono::steady_clock;
   const long limite = options_.images >= 0 ? options_.images : (fenetre_ != nullptr ? -1 : 60);
@@ -609,5 +658,7 @@ int Application::executer() {
   evenement_sortie();
   return 0;
 }
+
+#endif
 
 }  // namespace moteur

@@ -54,6 +54,7 @@ class Application {
   // One frame: input, timers, transitions, sprites, network, frame listeners, drawing.
   void pas();
   // Window: until the window closes. Headless: the number of frames asked, then the exit event.
+  // In a browser: hands the frames to the browser's own loop and returns at once.
   int executer();
   void arreter() { en_marche_ = false; }
 
@@ -83,6 +84,12 @@ class Application {
   void redessiner() { a_redessiner_ = true; }
   // Frames in which the scene was drawn (headless: would have been drawn).
   [[nodiscard]] long images_dessinees() const { return images_dessinees_; }
+#ifdef __EMSCRIPTEN__
+  // Time taken by the last frame that drew, in milliseconds.
+  [[nodiscard]] double duree_derniere_image_ms() const { return duree_derniere_image_ms_; }
+  // Called once, after the first frame that drew.
+  std::function<void()> a_la_premiere_image;
+#endif
 
   [[nodiscard]] const Options& options() const { return options_; }
   Scene& scene() { return *scene_; }
@@ -110,6 +117,10 @@ class Application {
   void dessiner(SDL_Renderer* renderer);
   void retenir_fenetre();
   bool rendu_hors_ecran();
+#ifdef __EMSCRIPTEN__
+  static void image_navigateur(void* application);
+  double derniere_image_ms_ = -1, retard_ms_ = 0, duree_derniere_image_ms_ = 0;
+#endif
 
   Options options_;
   Ecran ecran_;

@@ -1,5 +1,7 @@
 #pragma once
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <functional>
 #include <map>
@@ -15,7 +17,8 @@ struct ReponseHttp {
   std::string erreur;
 };
 
-// Asynchronous HTTP on libcurl's multi interface; answers are delivered from `pomper`, on the game thread.
+// Asynchronous HTTP on libcurl's multi interface (in a browser, on its fetch); answers are delivered from `pomper`,
+// on the game thread.
 class Reseau {
  public:
   Reseau();
@@ -29,8 +32,14 @@ class Reseau {
 
  private:
   struct Requete;
+#ifdef __EMSCRIPTEN__
+  // In the order sent, finished or not: the finished ones are answered by `pomper`.
+  std::map<unsigned long, std::unique_ptr<Requete>> requetes_;
+  unsigned long numero_ = 0;
+#else
   CURLM* multi_ = nullptr;
   std::map<CURL*, std::unique_ptr<Requete>> requetes_;
+#endif
 };
 
 }  // namespace moteur

@@ -1,6 +1,8 @@
 #include "Moteur/services_bureau.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -10,6 +12,25 @@
 
 namespace moteur {
 
+#ifdef __EMSCRIPTEN__
+// No libcurl in a browser: the same escaping, everything but letters, digits and "-._~" as %XX.
+std::string echapper_adresse(const std::string& valeur) {
+  static constexpr char chiffres[] = "0123456789ABCDEF";
+  std::string r;
+  for (const char c : valeur) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.' ||
+        u == '_' || u == '~') {
+      r += c;
+    } else {
+      r += '%';
+      r += chiffres[u >> 4];
+      r += chiffres[u & 15];
+    }
+  }
+  return r;
+}
+#else
 std::string echapper_adresse(const std::string& valeur) {
   CURL* curl = curl_easy_init();
   if (curl == nullptr) {
@@ -24,6 +45,7 @@ std::string echapper_adresse(const std::string& valeur) {
   curl_easy_cleanup(curl);
   return r;
 }
+#endif
 
 struct Facebook_Bureau::Attente {
   std::string id_application;

@@ -9,6 +9,9 @@
 #include <filesystem>
 
 #include "Moteur/journal.hpp"
+#ifdef __EMSCRIPTEN__
+#include "Moteur/web.hpp"
+#endif
 
 namespace moteur {
 
@@ -106,6 +109,10 @@ bool Stockage::ecrire(const std::string& chemin, const std::string& contenu) {
     ::fsync(fd_dossier);
     ::close(fd_dossier);
   }
+#ifdef __EMSCRIPTEN__
+  // The browser's folder lives in memory until it is copied to IndexedDB.
+  web::documents_changes();
+#endif
   return true;
 }
 

@@ -7,6 +7,9 @@
 #include <functional>
 
 #include "Moteur/journal.hpp"
+#ifdef __EMSCRIPTEN__
+#include "Moteur/web.hpp"
+#endif
 
 namespace moteur {
 
@@ -52,8 +55,13 @@ void Systeme::ouvrir_adresse(const std::string& adresse) {
   std::string erreur;
   if (ouvreur) {
     if (!ouvreur(adresse)) erreur = "refusee";
-  } else if (SDL_OpenURL(adresse.c_str()) != 0) {
-    erreur = SDL_GetError();
+  } else {
+#ifdef __EMSCRIPTEN__
+    // A blocked pop-up cannot be told from an opened one: nothing to report.
+    web::ouvrir_onglet(adresse);
+#else
+    if (SDL_OpenURL(adresse.c_str()) != 0) erreur = SDL_GetError();
+#endif
   }
   if (erreur.empty()) return;
   journal("ERREUR TARVEX : ouverture impossible (navigateur et xdg-utils installes ?) : " + erreur);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Moteur/journal.hpp"
+#include "boutons_visibles.hpp"
 #include "brisquet_bouton.hpp"
 #include "director.hpp"
 #include "gestionnaire_boutons.hpp"
@@ -83,19 +84,7 @@ void Joueur::avancer(double ms) {
 std::vector<Joueur::Bouton> Joueur::boutons() const {
   std::vector<Bouton> r;
   const auto& service = static_cast<tarvex::Gestionnaire_Boutons&>(*jeu_->regisseur->gestionnaire.at("boutons"));
-  for (const auto& b : service.liste_boutons) {
-    if (b->stop || !b->localisation) continue;
-    const auto objet = b->objet();
-    if (objet && !objet->visible) continue;
-    const auto& l = *b->localisation;
-    Bouton x;
-    x.signal = b->fonc;
-    if (b->paramIn && b->paramIn->at(1).est_texte()) x.parametre = b->paramIn->at(1).texte();
-    x.x = (l.at(1).nombre() + l.at(3).nombre()) / 2;
-    x.y = (l.at(2).nombre() + l.at(4).nombre()) / 2;
-    x.cle = b.get();
-    r.push_back(x);
-  }
+  for (const auto& b : tarvex::boutons_visibles(service)) r.push_back({b.signal, b.parametre, b.x, b.y, b.cle});
   return r;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// The browser's side of the engine (Emscripten builds only).
+namespace moteur::web {
+
+// Mounts the documents folder on the browser's IndexedDB and fills it from there; `suite` runs once it is filled
+// (or, when IndexedDB cannot be read, once that is said: the game then plays without keeping anything).
+void monter_documents(const std::string& dossier, std::function<void()> suite);
+// Something was written in the documents folder: it is copied to IndexedDB. One copy runs at a time; writes made
+// while it runs are carried by one more copy after it.
+void documents_changes();
+// A new tab, the page's own staying as it is.
+void ouvrir_onglet(const std::string& adresse);
+
+}  // namespace moteur::web
