@@ -278,10 +278,13 @@ test('en portrait, la page demande de tourner le telephone', { timeout: limite_t
     const visible = () => page.evaluate(() => document.body.innerText);
     await page.waitForFunction(() => /tourn/i.test(document.body.innerText), { timeout: limite_chargement_ms });
     await o.capture('portrait');
+    // Turned: the message goes and the menu fits the screen.
     await page.setViewport(paysage);
     await charger(page, async () => {});
-    await pause(300);
+    const { jouer } = await new Joueur(page).menu_home();
     assert.doesNotMatch(await visible(), /tourn/i, 'le message reste en paysage');
+    assert.ok(jouer.x > 0 && jouer.x < paysage.width && jouer.y > 0 && jouer.y < paysage.height,
+      `bouton jouer hors de l'ecran : ${jouer.x}, ${jouer.y}`);
     await sans_erreur(o);
   } finally {
     await o.fermer();
