@@ -338,11 +338,25 @@ fi
 # A path of the staging tree left in an installed file would point into a folder deleted below.
 { grep -rlI --null -F "$stage" "$staged" || true; } | xargs -0 -r sed -i "s|$stage||g"
 
-# --- A link of every library, run under node: proves the prefix usable and builds, into EM_CACHE, the system
-# libraries a link like the game's asks for.
+# --- A link of every library, with the flags the game needs, run under node: proves the prefix usable and builds
+# into EM_CACHE the system libraries such a link asks for. Node has no audio: a silent AudioContext stands in.
 say "test link of every library"
 t0=$SECONDS
 mkdir -p "$work/essai"
+cat >"$work/essai/audio.js" <<'JS'
+if (typeof navigator === 'undefined') globalThis.navigator = { userAgent: 'node' };
+if (typeof document === 'undefined') {
+  const cible = { addEventListener() {}, removeEventListener() {} };
+  globalThis.document = { addEventListener() {}, removeEventListener() {}, getElementById: () => cible };
+}
+globalThis.AudioContext = class {
+  constructor() { this.sampleRate = 44100; this.currentTime = 0; this.destination = {}; this.state = 'running'; }
+  createScriptProcessor() { return { connect() {}, disconnect() {} }; }
+  resume() { return Promise.resolve(); }
+  suspend() { return Promise.resolve(); }
+  close() { return Promise.resolve(); }
+};
+JS
 cat >"$work/essai/essai.cpp" <<'CPP'
 #include <SDL.h>
 #include <SDL_image.h>
@@ -354,31 +368,37 @@ cat >"$work/essai/essai.cpp" <<'CPP'
 #include <nlohmann/json.hpp>
 
 int main() {
-  if (SDL_Init(0) != 0) return 1;
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) return 1;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return 2;
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return 3;
+  if (TTF_Init() != 0) return 4;
   sqlite3* db = nullptr;
-  if (sqlite3_open(":memory:", &db) != SQLITE_OK) return 2;
-  if (sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr) != SQLITE_OK) return 3;
+  if (sqlite3_open(":memory:", &db) != SQLITE_OK) return 5;
+  if (sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr) != SQLITE_OK) return 6;
   sqlite3_close(db);
-  int code = 0;
+  int code = 7;
   try {
     (void)nlohmann::json::parse("{");
-    code = 4;
   } catch (const nlohmann::json::exception&) {
+    code = 0;
   }
-  std::printf("sqlite %s, SDL_image %d, SDL_ttf %d, SDL_mixer %d, TTF_Init %d\n", sqlite3_libversion(),
-              IMG_Linked_Version()->minor, TTF_Linked_Version()->minor, Mix_Linked_Version()->minor, TTF_Init());
+  std::printf("sqlite %s, SDL_image %d, SDL_ttf %d, SDL_mixer %d\n", sqlite3_libversion(), IMG_Linked_Version()->minor,
+              TTF_Linked_Version()->minor, Mix_Linked_Version()->minor);
+  Mix_CloseAudio();
   TTF_Quit();
   SDL_Quit();
   return code;
 }
 CPP
 {
-  em++ -std=c++20 -O2 -fexceptions -sUSE_SDL=0 -I"$staged/include" -I"$staged/include/SDL2" \
+  em++ -std=c++20 -O2 -fwasm-exceptions -sUSE_SDL=0 -I"$staged/include" -I"$staged/include/SDL2" \
     -c "$work/essai/essai.cpp" -o "$work/essai/essai.o" &&
-    em++ -O2 -fexceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -lidbfs.js "$work/essai/essai.o" \
+    em++ -O2 -fwasm-exceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -lidbfs.js \
+      "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['\$autoResumeAudioContext','\$dynCall']" \
+      --pre-js "$work/essai/audio.js" "$work/essai/essai.o" \
       "$staged/lib/libSDL2_image.a" "$staged/lib/libSDL2_ttf.a" "$staged/lib/libSDL2_mixer.a" \
       "$staged/lib/libfreetype.a" "$staged/lib/libSDL2.a" "$staged/lib/libsqlite3.a" -o "$work/essai/essai.js" &&
-    node "$work/essai/essai.js"
+    node --no-experimental-fetch "$work/essai/essai.js"
 } >"$logs/essai.log" 2>&1 || fail_log "the test link" "$logs/essai.log"
 say "test link passed in $((SECONDS - t0)) s: $(grep '^sqlite' "$logs/essai.log" || true)"
 touch "$em_ready"
