@@ -182,7 +182,9 @@ work=$(mktemp -d "$ORIBELLE_WEB_CACHE/.travail-XXXXXX")
 cleanup() {
   local status=$?
   # Builds running beside the one that failed.
-  kill $(jobs -p) 2>/dev/null || true
+  local running
+  mapfile -t running < <(jobs -p)
+  [ ${#running[@]} -eq 0 ] || kill "${running[@]}" 2>/dev/null || true
   wait 2>/dev/null || true
   if [ $status -ne 0 ] && [ "${ORIBELLE_WEB_KEEP:-0}" = 1 ]; then
     say "build tree kept in $work"
@@ -192,6 +194,8 @@ cleanup() {
   exit $status
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 # Installed with DESTDIR so that the paths written into the config files are already the final prefix.
 stage="$work/etage"
 staged="$stage$prefix"

@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced (bash or sh) by the web recipes: the cache folder of the web libraries and emscripten's own cache
 # (EM_CACHE), so that the libraries and the game are built against the same system libraries.
 ORIBELLE_WEB_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/oribelle/web"

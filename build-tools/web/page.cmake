@@ -16,7 +16,12 @@ add_executable(oribelle src/point_entree_emscripten.cpp)
 target_compile_options(oribelle PRIVATE ${ORIBELLE_WARNINGS})
 target_link_libraries(oribelle PRIVATE oribelle_jeu)
 set_target_properties(oribelle PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_fichiers_res}")
+# SDL2's audio calls two JS functions that emcc adds only for its own SDL2 port; LINK_FLAGS, since link
+# options would escape their dollars.
+set_property(TARGET oribelle APPEND_STRING PROPERTY LINK_FLAGS
+  " '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]'")
 target_link_options(oribelle PRIVATE
+  -sUSE_SDL=0
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sFETCH=1

@@ -35,5 +35,5 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${ORIBELLE_WEB_PREFIX}/include")
 
 # A failed check must not stop the game: exceptions are caught, with the browser's own exception handling.
-add_compile_options(-fwasm-exceptions)
+add_compile_options(-fwasm-exceptions -sUSE_SDL=0)
 add_link_options(-fwasm-exceptions)
