@@ -48,6 +48,13 @@ export class Joueur {
     );
   }
 
+  // How long (ms) the first button with this signal has stood still; 0 when there is none.
+  depuis(e, signal) {
+    const b = e.boutons.find((b) => b.signal === signal);
+    const v = b && this.vus.get(`${b.signal}|${b.parametre}`);
+    return v ? Date.now() - v.depuis : 0;
+  }
+
   // Polls until the test returns something; fails with what was on screen when the time is up.
   async attendre(test, ms, quoi) {
     const fin = Date.now() + ms;
@@ -100,7 +107,7 @@ export class Joueur {
   // Answers until the end panel; `juste(n, bilan)` says whether the n-th answer is to be right.
   // `arret(e, bilan)` may stop earlier (returns true) on a question screen.
   async jouer({ juste, arret, capture, max_questions = 60, ms = 240000 }) {
-    const bilan = { questions: 0, justes: 0, niveaux: 0, fin: null, options_vues: 0 };
+    const bilan = { questions: 0, justes: 0, niveaux: [], fin: null }; // niveaux: the level screens passed
     const limite = Date.now() + ms;
     let capture_faite = false;
     for (;;) {
@@ -114,13 +121,20 @@ export class Joueur {
       }
       if (arret && en_question && arret(e, bilan)) return bilan;
 
+      // The level's number is written a moment after its screen's button is there.
+      const niveau_ecrit = e.textes.some((t) => /Niveau \d+/.test(t)) || this.depuis(e, 'effacer vue niveau') > 3000;
       const a_fermer = e.boutons.find(
         (b) =>
-          (b.signal.startsWith('supprimer ') || b.signal === 'effacer vue niveau' || b.signal === 'virer reponse') &&
+          (b.signal.startsWith('supprimer ') ||
+            (b.signal === 'effacer vue niveau' && niveau_ecrit) ||
+            b.signal === 'virer reponse') &&
           this.pret(e, b.signal, b.parametre),
       );
       if (a_fermer) {
-        if (a_fermer.signal === 'effacer vue niveau') ++bilan.niveaux;
+        if (a_fermer.signal === 'effacer vue niveau') {
+          const n = e.textes.map((t) => /Niveau (\d+)/.exec(t)).find(Boolean);
+          bilan.niveaux.push(n ? Number(n[1]) : 0);
+        }
         await this.toucher(a_fermer);
         continue;
       }
@@ -134,7 +148,6 @@ export class Joueur {
           capture_faite = true;
           await capture(e);
         }
-        ++bilan.options_vues;
         const veut = juste(bilan.questions, bilan);
         const choix = veut ? bonne : options.find((b) => b !== bonne);
         if (!choix) {

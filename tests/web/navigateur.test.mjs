@@ -60,6 +60,8 @@ before(async () => {
       '--disable-background-networking',
       '--disable-component-update',
       '--disable-sync',
+      // Without a GPU, WebGL runs on SwiftShader, which Chromium now wants asked for by name.
+      '--enable-unsafe-swiftshader',
       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
     ],
   });
@@ -129,23 +131,36 @@ async function sans_erreur(o) {
   assert.equal(await o.page.evaluate(() => window.souris_vues), 0, 'des touchers arrivent aussi en clics de souris');
 }
 
-// CPU time of the drawn frames, read once per frame for n frames (or 10 s at most).
-function temps_images(page, n) {
-  return page.evaluate(async (n) => {
-    const t = [];
+// From now on, the CPU time of every frame the game draws, apart for the question screen and the others.
+function mesurer_images(page) {
+  return page.evaluate(() => {
+    const m = (window.mesure_images = { question: [], autres: [], actif: true });
     let image = -1;
-    const fin = performance.now() + 10000;
-    while (t.length < n && performance.now() < fin) {
-      await new Promise((ok) => requestAnimationFrame(ok));
+    const pas = () => {
+      if (!m.actif) return;
       const e = window.oribelle.etat();
       if (e.images !== image) {
+        if (image >= 0) {
+          const question = e.boutons.some((b) => b.signal === 'lancer reponse' || b.signal === 'presser bouton repondre');
+          (question ? m.question : m.autres).push(e.temps_image_ms);
+        }
         image = e.images;
-        t.push(e.temps_image_ms);
       }
-    }
-    return t;
-  }, n);
+      requestAnimationFrame(pas);
+    };
+    requestAnimationFrame(pas);
+  });
 }
+
+function images_mesurees(page) {
+  return page.evaluate(() => {
+    window.mesure_images.actif = false;
+    return window.mesure_images;
+  });
+}
+
+const resume_images = (t) =>
+  `mediane ${mediane(t).toFixed(2)} ms, max ${Math.max(...t).toFixed(2)} ms sur ${t.length} images`;
 
 test('intro, menu home, puis une partie challenge entiere jouee au toucher', { timeout: limite_test_ms }, async () => {
   const o = await onglet(paysage);
@@ -168,33 +183,29 @@ test('intro, menu home, puis une partie challenge entiere jouee au toucher', { t
     await pause(500);
     assert.ok((await j.etat()).images > debut.images, 'la page ne dessine plus apres la premiere image');
 
-    let frames = null;
     await j.lancer('antique', false, o.capture);
+    await mesurer_images(page);
     const bilan = await j.jouer({
-      // Right until a level is won, then wrong until the clovers run out.
-      juste: (n, b) => b.niveaux === 0 && n < 15,
-      capture: async () => {
-        await o.capture('question');
-        frames = await temps_images(page, 120);
-      },
+      // Right until the second level's screen, then wrong until the clovers run out.
+      juste: (n, b) => !b.niveaux.some((v) => v >= 2) && n < 20,
+      capture: () => o.capture('question'),
     });
+    const images = await images_mesurees(page);
     await o.capture('fin_challenge');
 
-    assert.ok(bilan.niveaux >= 1, `aucun ecran de niveau en ${bilan.justes} reponses justes`);
+    assert.ok(bilan.niveaux.includes(2), `niveaux passes : ${bilan.niveaux} en ${bilan.justes} reponses justes`);
     const niveau = bilan.fin.textes.map((t) => /au niveau (\d+)/.exec(t)).find(Boolean);
     assert.ok(niveau, `fin de partie sans niveau atteint : ${decrire(bilan.fin)}`);
     assert.ok(Number(niveau[1]) >= 2, `niveau ${niveau[1]} apres un niveau gagne`);
 
-    assert.ok(frames && frames.length > 0, 'aucune image mesuree sur la question');
-    chiffres.push([
-      'temps d\'image, ecran question',
-      `mediane ${mediane(frames).toFixed(2)} ms, max ${Math.max(...frames).toFixed(2)} ms sur ${frames.length} images`,
-    ]);
+    assert.ok(images.question.length > 0, 'aucune image dessinee sur l\'ecran question');
+    chiffres.push(['temps d\'image, ecrans question', resume_images(images.question)]);
+    if (images.autres.length > 0) chiffres.push(['temps d\'image, autres ecrans', resume_images(images.autres)]);
     chiffres.push(['partie challenge', `${bilan.questions} questions, ${bilan.justes} justes, niveau ${niveau[1]}`]);
 
-    // The end panel leads back to the home menu.
+    // The end panel leads back to the eras.
     await j.toucher(await j.bouton('retour menu'));
-    await j.menu_home();
+    await j.bouton('loading', 'theme antique');
     await sans_erreur(o);
   } finally {
     await o.fermer();
@@ -246,22 +257,30 @@ test('quittee en cours, la partie reprend apres rechargement a la meme question'
     await o.capture('menu_continuer');
     await j2.toucher(menu.jouer);
 
-    // Back on the question: its options straight away, or behind the answer button.
-    const e = await j2.attendre(
-      (e) => (options_pretes(j2, e) || j2.pret(e, 'presser bouton repondre') ? e : null),
-      20000,
-      'question reprise',
+    // Back on the question, past the level's screen: its options straight away, or behind the answer button.
+    const reprise = await j2.jouer({
+      juste: () => assert.fail('une reponse avant la question reprise'),
+      arret: (e) => options_pretes(j2, e) || j2.pret(e, 'presser bouton repondre'),
+      ms: 30000,
+    });
+    assert.equal(reprise.fin, null, 'fin de partie a la reprise');
+    const niveau = /niveau (\d+)/i.exec(avant.textes.join(' '));
+    assert.ok(niveau, `pas de niveau sur la question : ${decrire(avant)}`);
+    const niveau_quitte = Number(niveau[1]);
+    assert.ok(
+      reprise.niveaux.every((n) => n === niveau_quitte),
+      `ecran de niveau ${reprise.niveaux} a la reprise, quittee au niveau ${niveau_quitte}`,
     );
-    let apres = e;
-    if (!e.boutons.some((b) => b.signal === 'lancer reponse')) {
-      await j2.toucher(j2.pret(e, 'presser bouton repondre'));
+    let apres = j2.dernier;
+    if (!options_pretes(j2, apres)) {
+      await j2.toucher(j2.pret(apres, 'presser bouton repondre'));
       apres = await j2.attendre((e) => (options_pretes(j2, e) ? e : null), 10000, 'options de la question reprise');
     }
     assert.equal(apres.reponse_juste, avant.reponse_juste, 'une autre question apres la reprise');
     const options_apres = apres.boutons.filter((b) => b.signal === 'lancer reponse').map((b) => b.parametre).sort();
     assert.deepEqual(options_apres, options_avant);
-    const niveau = (e) => e.textes.filter((t) => /niveau/i.test(t)).sort();
-    assert.deepEqual(niveau(apres), niveau(avant));
+    const textes_niveau = (e) => e.textes.filter((t) => /niveau/i.test(t)).sort();
+    assert.deepEqual(textes_niveau(apres), textes_niveau(avant));
     const question = [...avant.textes].sort((a, b) => b.length - a.length)[0];
     assert.ok(apres.textes.includes(question), `le texte "${question}" n'est plus a l'ecran`);
     await sans_erreur(o);
