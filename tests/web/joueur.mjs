@@ -3,7 +3,8 @@ import assert from 'node:assert/strict';
 
 const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-// Menu buttons slide or grow in; a touch is only worth it once they stand still.
+// Menu buttons slide or grow in, and only say where they are once they stop: a touch is only worth it once they
+// have stood still this long in the game's time.
 function attente_ms(signal) {
   if (signal === 'bouton_out') return 1200;
   if (signal === 'loading' || signal === 'changer mode') return 700;
@@ -17,11 +18,14 @@ export class Joueur {
     this.page = page;
     this.vus = new Map(); // signal and parameter to where and since when the button stands
     this.dernier = null;
+    this.horloge = 0;
   }
 
+  // The game's clock as the page estimates it (see onglet()), else the wall clock.
   async etat() {
-    const e = await this.page.evaluate(() => window.oribelle.etat());
-    const maintenant = Date.now();
+    const { e, horloge } = await this.page.evaluate(() => ({ e: window.oribelle.etat(), horloge: window.horloge_jeu_ms }));
+    this.horloge = horloge ?? Date.now();
+    const maintenant = this.horloge;
     const presents = new Set();
     for (const b of e.boutons) {
       const cle = `${b.signal}|${b.parametre}`;
@@ -38,7 +42,7 @@ export class Joueur {
 
   // The button with this signal (and parameter, when given) that has stood still long enough.
   pret(e, signal, parametre) {
-    const maintenant = Date.now();
+    const maintenant = this.horloge;
     return (
       e.boutons.find((b) => {
         if (b.signal !== signal || (parametre !== undefined && b.parametre !== parametre)) return false;
@@ -52,7 +56,7 @@ export class Joueur {
   depuis(e, signal) {
     const b = e.boutons.find((b) => b.signal === signal);
     const v = b && this.vus.get(`${b.signal}|${b.parametre}`);
-    return v ? Date.now() - v.depuis : 0;
+    return v ? this.horloge - v.depuis : 0;
   }
 
   // Polls until the test returns something; fails with what was on screen when the time is up.

@@ -95,6 +95,19 @@ async function onglet(viewport) {
     for (const type of ['mousedown', 'mouseup'])
       window.addEventListener(type, () => ++window.souris_vues, { capture: true });
   });
+  // The game steps its clock by the time gone between the browser's frames, at most four steps a frame and one
+  // after a stall: the same sum here tells how much game time has gone, which a slow machine makes far less than the
+  // wall clock's.
+  await page.evaluateOnNewDocument(() => {
+    window.horloge_jeu_ms = 0;
+    let avant = null;
+    const tic = (t) => {
+      if (avant !== null) window.horloge_jeu_ms += t - avant > 100 ? 1000 / 60 : Math.min(4000 / 60, t - avant);
+      avant = t;
+      requestAnimationFrame(tic);
+    };
+    requestAnimationFrame(tic);
+  });
   const erreurs = [];
   page.on('pageerror', (e) => erreurs.push(String(e?.message ?? e)));
   page.on('console', (m) => {
@@ -134,17 +147,23 @@ async function sans_erreur(o) {
 // From now on, the CPU time of every frame the game draws, apart for the question screen and the others.
 function mesurer_images(page) {
   return page.evaluate(() => {
-    const m = (window.mesure_images = { question: [], autres: [], actif: true });
+    const m = (window.mesure_images = { question: [], autres: [], intervalles: [], actif: true });
     let image = -1;
-    const pas = () => {
+    let avant = null;
+    const pas = (t) => {
       if (!m.actif) return;
       const e = window.oribelle.etat();
       if (e.images !== image) {
         if (image >= 0) {
           const question = e.boutons.some((b) => b.signal === 'lancer reponse' || b.signal === 'presser bouton repondre');
           (question ? m.question : m.autres).push(e.temps_image_ms);
+          // Between two browser frames that both showed a new picture: the rate the player sees while it moves.
+          if (avant !== null && avant.image) m.intervalles.push(t - avant.t);
         }
         image = e.images;
+        avant = { t, image: true };
+      } else {
+        avant = { t, image: false };
       }
       requestAnimationFrame(pas);
     };
@@ -178,6 +197,8 @@ test('intro, menu home, puis une partie challenge entiere jouee au toucher', { t
     }
     chiffres.push(['wasm + js + data en gzip -9', mo(compresse)]);
 
+    // The loading screen has gone for the game's first picture.
+    assert.doesNotMatch(await page.evaluate(() => document.body.innerText), /Chargement|Pr.paration|D.marrage/);
     const j = new Joueur(page);
     const debut = await j.etat();
     await pause(500);
@@ -201,6 +222,10 @@ test('intro, menu home, puis une partie challenge entiere jouee au toucher', { t
     assert.ok(images.question.length > 0, 'aucune image dessinee sur l\'ecran question');
     chiffres.push(['temps d\'image, ecrans question', resume_images(images.question)]);
     if (images.autres.length > 0) chiffres.push(['temps d\'image, autres ecrans', resume_images(images.autres)]);
+    if (images.intervalles.length > 0) {
+      const i = mediane(images.intervalles);
+      chiffres.push(['intervalle entre images, en mouvement', `mediane ${i.toFixed(1)} ms (${(1000 / i).toFixed(0)} images/s)`]);
+    }
     chiffres.push(['partie challenge', `${bilan.questions} questions, ${bilan.justes} justes, niveau ${niveau[1]}`]);
 
     // The end panel leads back to the eras.
