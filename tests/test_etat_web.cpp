@@ -73,7 +73,14 @@ TEST_F(EtatPage, TheRightOptionsCentreInCssPixelsTapsTheRightAnswer) {
 }
 
 TEST_F(EtatPage, OnTheMenusNoAnswerAndOnlyWhatShows) {
-  h.millisecondes(3000);
+  // Back from a question, the menus must not report the answer of the question left behind.
+  p.nouvelle_partie("contemporain");
+  ASSERT_TRUE(p.fermer_niveau());
+  ASSERT_TRUE(p.attendre_bouton("retour menu", 3000));
+  ASSERT_FALSE(test::Partie::reponse_juste().empty());
+  ASSERT_TRUE(p.taper_bouton("retour menu"));
+  ASSERT_TRUE(p.attendre_bouton("bouton_out", 5000));
+  h.millisecondes(1000);
   const auto e = etat();
   EXPECT_EQ(e.at("reponse_juste"), "");
   EXPECT_FALSE(e.at("boutons").empty());

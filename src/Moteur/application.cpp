@@ -12,6 +12,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include "Moteur/web.hpp"
 #endif
 
 #include "Moteur/journal.hpp"
@@ -315,7 +317,18 @@ bool Application::demarrer() {
     }
     // No vsync: the loop paces itself at 60 frames per second, so a 50 Hz display does not slow the game.
     renderer_ = SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_ACCELERATED);
+#ifdef __EMSCRIPTEN__
+    // Without WebGL, SDL's software picture covers the canvas only at one pixel per CSS pixel.
+    if (renderer_ == nullptr) {
+      journal(std::string("TARVEX : pas de WebGL (") + SDL_GetError() + ") : rendu logiciel");
+      SDL_DestroyWindow(fenetre_);
+      fenetre_ = SDL_CreateWindow("Oribelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, largeur_fenetre_,
+                                  hauteur_fenetre_, drapeaux & ~static_cast<Uint32>(SDL_WINDOW_ALLOW_HIGHDPI));
+      if (fenetre_ != nullptr) renderer_ = SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_SOFTWARE);
+    }
+#else
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(fenetre_, -1, SDL_RENDERER_SOFTWARE);
+#endif
     if (renderer_ == nullptr) {
       journal(std::string("ERREUR TARVEX : rendu impossible : ") + SDL_GetError());
       return false;
@@ -347,7 +360,9 @@ bool Application::demarrer() {
   // The browser stops the frames of a hidden tab, so this cannot wait for the next one.
   emscripten_set_visibilitychange_callback(
       this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* application) -> EM_BOOL {
-        if (e->hidden != 0) static_cast<Application*>(application)->evenement_suspension();
+        if (e->hidden == 0) return EM_FALSE;
+        static_cast<Application*>(application)->evenement_suspension();
+        web::documents_changes();  // whatever changed in the documents, even not through Stockage
         return EM_FALSE;
       });
 #endif

@@ -22,9 +22,9 @@ void terminer(emscripten_fetch_t* fetch, bool reussie) {
   r->resultat.statut = fetch->status;
   if (fetch->data != nullptr && fetch->numBytes > 0)
     r->resultat.corps.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
-  // An HTTP error status is an answer, as with libcurl; no status at all is a failure.
-  if (!reussie && fetch->status == 0)
-    r->resultat.erreur = fetch->statusText[0] != 0 ? fetch->statusText : "requete impossible (reseau ou CORS)";
+  // An HTTP error status is an answer, as with libcurl; no status at all is a failure, which the browser does not
+  // explain (its status text is then meaningless).
+  if (!reussie && fetch->status == 0) r->resultat.erreur = "requete impossible (reseau, CORS ou adresse refusee)";
   fetch->userData = nullptr;
   emscripten_fetch_close(fetch);
 }

@@ -16,9 +16,15 @@ namespace moteur {
 void Systeme::detecter() {
   if (identifiant.empty()) {
     // A stable id for this machine, never the raw machine id itself.
+#ifdef __EMSCRIPTEN__
+    // A browser has no machine id: a number drawn once for this browser stands for it.
+    const double graine = web::graine_appareil();
+    std::string brut = graine > 0 ? std::to_string(static_cast<unsigned long long>(graine)) : std::string();
+#else
     std::ifstream f("/etc/machine-id");
     std::string brut;
     std::getline(f, brut);
+#endif
     if (brut.empty()) brut = "oribelle";
     identifiant = std::to_string(std::hash<std::string>{}("oribelle:" + brut));
   }

@@ -11,6 +11,9 @@ void monter_documents(const std::string& dossier, std::function<void()> suite);
 // Something was written in the documents folder: it is copied to IndexedDB. One copy runs at a time; writes made
 // while it runs are carried by one more copy after it.
 void documents_changes();
+// A number drawn once for this browser and kept in its local storage (0 when it cannot be kept): the device's
+// identity where no machine id exists.
+double graine_appareil();
 // A new tab, the page's own staying as it is.
 void ouvrir_onglet(const std::string& adresse);
 

@@ -75,6 +75,19 @@ EM_JS(void, js_documents_changes, (), {
 });
 
 EM_JS(void, js_ouvrir_onglet, (const char* adresse), { window.open(UTF8ToString(adresse), "_blank", "noopener"); });
+EM_JS(double, js_graine_appareil, (), {
+  try {
+    var cle = "oribelle-appareil";
+    var v = localStorage.getItem(cle);
+    if (!v) {
+      v = String(Math.floor(Math.random() * 9007199254740991) + 1);
+      localStorage.setItem(cle, v);
+    }
+    return Number(v) || 0;
+  } catch (e) {
+    return 0;
+  }
+});
 // clang-format on
 
 namespace moteur::web {
@@ -85,6 +98,8 @@ void monter_documents(const std::string& dossier, std::function<void()> suite) {
 }
 
 void documents_changes() { js_documents_changes(); }
+
+double graine_appareil() { return js_graine_appareil(); }
 
 void ouvrir_onglet(const std::string& adresse) { js_ouvrir_onglet(adresse.c_str()); }
 

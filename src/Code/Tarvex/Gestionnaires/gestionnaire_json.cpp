@@ -5,6 +5,9 @@
 #include <ctime>
 #include <filesystem>
 
+#ifdef __EMSCRIPTEN__
+#include "Moteur/web.hpp"
+#endif
 #include "Moteur/application.hpp"
 #include "Moteur/journal.hpp"
 
@@ -97,6 +100,9 @@ void Gestionnaire_Json::mettre_de_cote(const std::string& fichier, const std::st
   }
   moteur::journal("ERREUR TARVEX : " + fichier + " illisible (" + raison + "), fichier garde sous " +
                   std::filesystem::path(cote).filename().string());
+#ifdef __EMSCRIPTEN__
+  moteur::web::documents_changes();  // a rename is no write: the browser's copy must hear of it too
+#endif
 }
 
 void Gestionnaire_Json::copier_de_cote(const std::string& fichier, const std::string& raison) {
