@@ -334,3 +334,22 @@ test('en portrait, la page demande de tourner le telephone', { timeout: limite_t
     await o.fermer();
   }
 });
+
+test('une fois chargee, la page redemarre sans le serveur', { timeout: limite_test_ms }, async () => {
+  // A server of its own, stopped midway: only the service worker's copy can answer the reload.
+  const propre = await servir(dossier_page);
+  const o = await onglet(paysage);
+  try {
+    const { page } = o;
+    await charger(page, () => page.goto(propre.url));
+    const actif = await page.evaluate(async () => !!(await navigator.serviceWorker.ready).active);
+    assert.ok(actif, 'pas de service worker actif');
+    await propre.fermer();
+    await charger(page, () => page.reload());
+    await new Joueur(page).menu_home();
+    await sans_erreur(o);
+  } finally {
+    await o.fermer();
+    await propre.fermer();
+  }
+});
