@@ -24,6 +24,7 @@ test: setup
 	ctest --preset asan -j $(JOBS)
 	$(MAKE) fuzz-build
 	fuzz/lancer.sh $(FUZZ_TEST_SECONDES)
+	$(MAKE) test-web
 
 # The libFuzzer targets, built by clang in build/fuzz: `make fuzz` runs each for ten minutes, `make test` a few
 # seconds each over its seed corpus.
@@ -61,3 +62,10 @@ web-serve: web
 
 clean:
 	rm -rf build
+
+# The built page played in headless Chromium (tests/web). npm ci runs again only when the lock file changed.
+.PHONY: test-web
+test-web: web
+	@cd tests/web && if ! cmp -s package-lock.json node_modules/.oribelle-lock; then \
+	  npm ci --no-audit --no-fund && cp package-lock.json node_modules/.oribelle-lock; fi
+	node tests/web/navigateur.test.mjs
