@@ -49,6 +49,7 @@ nlohmann::json etat_page(moteur::Application& app, tarvex::Regisseur_Director& r
   for (const auto& e : app.scene().enfants()) textes(e, vus);
   textes(app.scene().systeme, vus);
   return {{"images", app.images_dessinees()},
+          {"temps_ms", app.temps_ms()},
           {"boutons", boutons},
           {"textes", vus},
           {"reponse_juste", reponse_juste(regisseur)},

@@ -47,6 +47,7 @@ TEST_F(EtatPage, TheRightOptionsCentreInCssPixelsTapsTheRightAnswer) {
   EXPECT_EQ(e.at("reponse_juste"), bonne);
   EXPECT_EQ(e.at("temps_image_ms"), 3.5);
   EXPECT_EQ(e.at("images"), h.app().images_dessinees());
+  EXPECT_EQ(e.at("temps_ms"), h.app().temps_ms());
   const nlohmann::json* juste = nullptr;
   int options = 0;
   for (const auto& b : e.at("boutons")) {

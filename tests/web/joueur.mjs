@@ -21,10 +21,10 @@ export class Joueur {
     this.horloge = 0;
   }
 
-  // The game's clock as the page estimates it (see onglet()), else the wall clock.
+  // Waits are counted on the game's own clock, which a slow machine makes far slower than the wall clock.
   async etat() {
-    const { e, horloge } = await this.page.evaluate(() => ({ e: window.oribelle.etat(), horloge: window.horloge_jeu_ms }));
-    this.horloge = horloge ?? Date.now();
+    const e = await this.page.evaluate(() => window.oribelle.etat());
+    this.horloge = e.temps_ms;
     const maintenant = this.horloge;
     const presents = new Set();
     for (const b of e.boutons) {

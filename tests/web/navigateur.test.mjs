@@ -16,7 +16,8 @@ import { servir } from './serveur.mjs';
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
 const dossier_page = path.resolve(process.env.ORIBELLE_WEB ?? path.join(ici, '../../build/web'));
-const dossier_captures = path.join(dossier_page, 'captures');
+// Kept out of the page's folder, which is served.
+const dossier_captures = path.resolve(ici, '../../build/web-captures');
 
 const paysage = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
 const portrait = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: false };
@@ -94,19 +95,6 @@ async function onglet(viewport) {
     window.souris_vues = 0;
     for (const type of ['mousedown', 'mouseup'])
       window.addEventListener(type, () => ++window.souris_vues, { capture: true });
-  });
-  // The game steps its clock by the time gone between the browser's frames, at most four steps a frame and one
-  // after a stall: the same sum here tells how much game time has gone, which a slow machine makes far less than the
-  // wall clock's.
-  await page.evaluateOnNewDocument(() => {
-    window.horloge_jeu_ms = 0;
-    let avant = null;
-    const tic = (t) => {
-      if (avant !== null) window.horloge_jeu_ms += t - avant > 100 ? 1000 / 60 : Math.min(4000 / 60, t - avant);
-      avant = t;
-      requestAnimationFrame(tic);
-    };
-    requestAnimationFrame(tic);
   });
   const erreurs = [];
   page.on('pageerror', (e) => erreurs.push(String(e?.message ?? e)));
