@@ -59,4 +59,15 @@ void Dessin_ImageSansChangement(benchmark::State& state) {
 }
 BENCHMARK(Dessin_ImageSansChangement)->Unit(benchmark::kMicrosecond);
 
+// One answer option's box at three pixels a unit, as a phone's screen makes it when the options appear.
+void Dessin_BoiteOption(benchmark::State& state) {
+  const moteur::Couleur fond{0.1, 0.1, 0.12, 0.85}, bord{0.2, 0.9, 0.3, 1};
+  for (auto _ : state) {
+    SDL_Surface* s = moteur::surface_boite_arrondie(1200, 330, 36, 6, fond, bord);
+    benchmark::DoNotOptimize(s);
+    SDL_FreeSurface(s);
+  }
+}
+BENCHMARK(Dessin_BoiteOption)->Unit(benchmark::kMillisecond);
+
 }  // namespace

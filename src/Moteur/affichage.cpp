@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <tuple>
 
@@ -701,38 +702,64 @@ void RectangleArrondi::dessiner(Rendu& rendu, const Affine& monde, double alpha_
   SDL_Texture* texture = texture_.pour(rendu.renderer);
   if (texture == nullptr || cle != cle_) {
     texture_.liberer();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = surface_boite_arrondie(pw, ph, rayon * f, epaisseur_trait * f, remplissage, trait);
     if (s == nullptr) return;
-    const double r = std::clamp(rayon * f, 0.0, std::min(pw, ph) / 2.0), t = epaisseur_trait * f;
-    for (int py = 0; py < ph; ++py) {
-      auto* ligne = static_cast<Uint8*>(s->pixels) + py * s->pitch;
-      for (int px = 0; px < pw; ++px) {
-        // Signed distance to the rounded box, negative inside.
-        const double cx = px + 0.5, cy = py + 0.5;
-        const double qx = std::abs(cx - pw / 2.0) - (pw / 2.0 - r);
-        const double qy = std::abs(cy - ph / 2.0) - (ph / 2.0 - r);
-        const double dist = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
-        const double dedans = std::clamp(0.5 - dist, 0.0, 1.0);
-        const double dans_fond = t > 0 ? std::clamp(0.5 - (dist + t), 0.0, 1.0) : dedans;
-        const double a_fond = remplissage.a * dans_fond, a_trait = trait.a * (dedans - dans_fond);
-        const double a = a_fond + a_trait;
-        Uint8* p = ligne + px * 4;
-        if (a <= 0) {
-          p[0] = p[1] = p[2] = p[3] = 0;
-          continue;
-        }
-        p[0] = octet((remplissage.r * a_fond + trait.r * a_trait) / a);
-        p[1] = octet((remplissage.g * a_fond + trait.g * a_trait) / a);
-        p[2] = octet((remplissage.b * a_fond + trait.b * a_trait) / a);
-        p[3] = octet(a);
-      }
-    }
     texture = creer_texture(rendu.renderer, s);
     SDL_FreeSurface(s);
     texture_.garder(rendu.renderer, texture);
     cle_ = cle;
   }
   dessiner_texture(rendu, monde * transformation_locale(), alpha_parent * alpha, texture, boite_locale());
+}
+
+SDL_Surface* surface_boite_arrondie(int pw, int ph, double rayon_px, double trait_px, Couleur fond, Couleur trait) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
+  if (s == nullptr) return nullptr;
+  const double r = std::clamp(rayon_px, 0.0, std::min(pw, ph) / 2.0), t = trait_px;
+  // Coverage of the fill and of the whole box at a pixel; 1 and 1 deep inside.
+  const auto couverture = [&](int px, int py, double& dedans, double& dans_fond) {
+    // Signed distance to the rounded box, negative inside.
+    const double cx = px + 0.5, cy = py + 0.5;
+    const double qx = std::abs(cx - pw / 2.0) - (pw / 2.0 - r);
+    const double qy = std::abs(cy - ph / 2.0) - (ph / 2.0 - r);
+    const double dist = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+    dedans = std::clamp(0.5 - dist, 0.0, 1.0);
+    dans_fond = t > 0 ? std::clamp(0.5 - (dist + t), 0.0, 1.0) : dedans;
+  };
+  const auto ecrire = [&](Uint8* p, double dedans, double dans_fond) {
+    const double a_fond = fond.a * dans_fond, a_trait = trait.a * (dedans - dans_fond);
+    const double a = a_fond + a_trait;
+    if (a <= 0) {
+      p[0] = p[1] = p[2] = p[3] = 0;
+      return;
+    }
+    p[0] = octet((fond.r * a_fond + trait.r * a_trait) / a);
+    p[1] = octet((fond.g * a_fond + trait.g * a_trait) / a);
+    p[2] = octet((fond.b * a_fond + trait.b * a_trait) / a);
+    p[3] = octet(a);
+  };
+  std::array<Uint8, 4> plein{};
+  ecrire(plein.data(), 1, 1);
+  // The distance grows from a row's middle to its ends, so the pixels wholly inside make one run: only the edges
+  // are worked out, the run between them is the same pixel.
+  for (int py = 0; py < ph; ++py) {
+    auto* ligne = static_cast<Uint8*>(s->pixels) + py * s->pitch;
+    double dedans = 0, dans_fond = 0;
+    int debut = 0;
+    for (; debut < pw; ++debut) {
+      couverture(debut, py, dedans, dans_fond);
+      if (dedans == 1 && dans_fond == 1) break;
+      ecrire(ligne + debut * 4, dedans, dans_fond);
+    }
+    int fin = pw - 1;
+    for (; fin > debut; --fin) {
+      couverture(fin, py, dedans, dans_fond);
+      if (dedans == 1 && dans_fond == 1) break;
+      ecrire(ligne + fin * 4, dedans, dans_fond);
+    }
+    for (int px = debut; px <= fin && px < pw; ++px) std::memcpy(ligne + px * 4, plein.data(), 4);
+  }
+  return s;
 }
 
 // ---- Scene ----

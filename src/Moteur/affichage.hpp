@@ -64,6 +64,9 @@ struct Rendu {
 // A texture numbered for `Trace`.
 SDL_Texture* creer_texture(SDL_Renderer* renderer, SDL_Surface* surface);
 
+// A rounded box drawn at its pixel size, its outline of `trait_px` inside its edge, smoothed over one pixel.
+SDL_Surface* surface_boite_arrondie(int pw, int ph, double rayon_px, double trait_px, Couleur fond, Couleur trait);
+
 // Say it before SDL_DestroyRenderer: the textures kept by `TextureDeRendu` for that renderer are dead with it.
 void renderer_detruit(SDL_Renderer* renderer);
 

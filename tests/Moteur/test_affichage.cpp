@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "harnais.hpp"
 
@@ -160,6 +164,62 @@ TEST_F(AffichageChangement, APictureIsReadOnceAndGoesWithItsLastUser) {
   EXPECT_TRUE(images.taille(chemin, w, h_));  // its size stays known
   EXPECT_EQ(w, 100);
   EXPECT_EQ(h_, 50);
+}
+
+// The box's pixels, each worked out from its distance to the edge: the picture the fast drawing must give exactly.
+std::vector<Uint8> boite_pixel_par_pixel(int pw, int ph, double rayon, double t, moteur::Couleur f, moteur::Couleur c) {
+  const auto octet = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+  std::vector<Uint8> px(static_cast<std::size_t>(pw) * ph * 4);
+  const double r = std::clamp(rayon, 0.0, std::min(pw, ph) / 2.0);
+  for (int y = 0; y < ph; ++y) {
+    for (int x = 0; x < pw; ++x) {
+      const double qx = std::abs(x + 0.5 - pw / 2.0) - (pw / 2.0 - r),
+                   qy = std::abs(y + 0.5 - ph / 2.0) - (ph / 2.0 - r);
+      const double d = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+      const double dedans = std::clamp(0.5 - d, 0.0, 1.0);
+      const double fond = t > 0 ? std::clamp(0.5 - (d + t), 0.0, 1.0) : dedans;
+      const double af = f.a * fond, at = c.a * (dedans - fond), a = af + at;
+      Uint8* p = &px[(static_cast<std::size_t>(y) * pw + x) * 4];
+      if (a <= 0) continue;
+      p[0] = octet((f.r * af + c.r * at) / a);
+      p[1] = octet((f.g * af + c.g * at) / a);
+      p[2] = octet((f.b * af + c.b * at) / a);
+      p[3] = octet(a);
+    }
+  }
+  return px;
+}
+
+TEST(BoiteArrondie, DrawsEveryPixelAsItsDistanceToTheEdgeSays) {
+  const moteur::Couleur sombre{0.1, 0.1, 0.12, 0.85}, vert{0.2, 0.9, 0.3, 1}, clair{1, 1, 1, 0};
+  struct Cas {
+    int w, h;
+    double rayon, trait;
+    moteur::Couleur fond, bord;
+  };
+  const Cas cas[] = {
+      {1200, 330, 36, 6, sombre, vert},  // an option at three pixels a unit
+      {97, 41, 12.5, 0, sombre, vert},   // no outline, odd sizes
+      {60, 20, 40, 3, sombre, vert},     // a radius beyond half the height: round ends
+      {50, 50, 0, 2, vert, sombre},      // square corners
+      {40, 30, 8, 20, sombre, vert},     // an outline thicker than the box
+      {80, 40, 10, 4, clair, vert},      // outline only
+      {1, 1, 0.5, 0, vert, vert},        // one pixel
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " rayon " << c.rayon << " trait " << c.trait);
+    SDL_Surface* s = moteur::surface_boite_arrondie(c.w, c.h, c.rayon, c.trait, c.fond, c.bord);
+    ASSERT_NE(s, nullptr);
+    const auto attendu = boite_pixel_par_pixel(c.w, c.h, c.rayon, c.trait, c.fond, c.bord);
+    int differents = 0;
+    for (int y = 0; y < c.h; ++y) {
+      const auto* ligne = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+      differents +=
+          std::memcmp(ligne, &attendu[static_cast<std::size_t>(y) * c.w * 4], static_cast<std::size_t>(c.w) * 4) != 0;
+    }
+    EXPECT_EQ(differents, 0) << "rows differ";
+    SDL_FreeSurface(s);
+  }
 }
 
 // SDL frees a renderer's textures with it, and a later renderer may be given the same address: a kept texture is
