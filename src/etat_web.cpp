@@ -50,6 +50,7 @@ nlohmann::json etat_page(moteur::Application& app, tarvex::Regisseur_Director& r
   textes(app.scene().systeme, vus);
   return {{"images", app.images_dessinees()},
           {"temps_ms", app.temps_ms()},
+          {"plateforme", app.systeme().plateforme},
           {"boutons", boutons},
           {"textes", vus},
           {"reponse_juste", reponse_juste(regisseur)},

@@ -29,6 +29,14 @@ EM_JS(void, js_cadre, (double* cadre), {
   HEAPF64[(cadre >> 3) + 3] = r.height;
 });
 
+// The phone the browser runs on, from its user agent: 1 Android, 2 iOS (an iPad says it is a Mac with touch), 0 other.
+EM_JS(int, js_telephone, (), {
+  var agent = navigator.userAgent || "";
+  if (/Android/i.test(agent)) return 1;
+  if (/iPhone|iPad|iPod/.test(agent) || (/Macintosh/.test(agent) && navigator.maxTouchPoints > 1)) return 2;
+  return 0;
+});
+
 EM_JS(void, js_echec, (const char* raison), {
   if (Module.oribelleEchec) Module.oribelleEchec(UTF8ToString(raison));
 });
@@ -73,6 +81,10 @@ int main() {
   options.largeur = std::clamp(static_cast<int>(largeur), 48, 10000);
   options.hauteur = std::clamp(static_cast<int>(hauteur), 32, 10000);
   options.taille_donnee = true;
+  // The store links, share texts and analytics of the phone's own edition.
+  const int telephone = js_telephone();
+  if (telephone == 1) options.plateforme = "Android";
+  if (telephone == 2) options.plateforme = "iPhone OS";
   application = std::make_unique<moteur::Application>(options);
   moteur::web::monter_documents(options.documents, commencer);
   return 0;

@@ -48,6 +48,7 @@ TEST_F(EtatPage, TheRightOptionsCentreInCssPixelsTapsTheRightAnswer) {
   EXPECT_EQ(e.at("temps_image_ms"), 3.5);
   EXPECT_EQ(e.at("images"), h.app().images_dessinees());
   EXPECT_EQ(e.at("temps_ms"), h.app().temps_ms());
+  EXPECT_EQ(e.at("plateforme"), h.app().systeme().plateforme);
   const nlohmann::json* juste = nullptr;
   int options = 0;
   for (const auto& b : e.at("boutons")) {

@@ -86,9 +86,10 @@ const mediane = (l) => {
 
 // A tab of its own profile-free context (its own IndexedDB, kept across the reloads of that tab), with the
 // page's uncaught errors gathered.
-async function onglet(viewport) {
+async function onglet(viewport, agent = null) {
   const contexte = await navigateur.createBrowserContext();
   const page = await contexte.newPage();
+  if (agent) await page.setUserAgent(agent);
   await page.setViewport(viewport);
   // A touch the page lets through as a mouse click as well would reach the game twice.
   await page.evaluateOnNewDocument(() => {
@@ -225,22 +226,55 @@ test('intro, menu home, puis une partie challenge entiere jouee au toucher', { t
   }
 });
 
-test('une partie blitz entiere : huit questions, la note compte les justes', { timeout: limite_test_ms }, async () => {
-  const o = await onglet(paysage);
-  try {
-    await charger(o.page);
-    const j = new Joueur(o.page);
-    await j.lancer('contemporain', true);
-    const bilan = await j.jouer({ juste: (n) => n % 2 === 0, max_questions: 8 });
-    await o.capture('fin_blitz');
-    assert.equal(bilan.questions, 8);
-    assert.ok(
-      bilan.fin.textes.some((t) => t.includes(`Note : ${bilan.justes}/8`)),
-      `note ${bilan.justes}/8 attendue : ${decrire(bilan.fin)}`,
-    );
-    await sans_erreur(o);
-  } finally {
-    await o.fermer();
+// The browser's user agent names the phone, and with it the edition: the share window of Android's speaks of
+// Facebook, the others' of Twitter.
+const telephones = [
+  { nom: 'un navigateur de bureau', agent: null, plateforme: null, reseau: 'Twitter' },
+  {
+    nom: 'un telephone Android',
+    agent: 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36',
+    plateforme: 'Android',
+    reseau: 'Facebook',
+  },
+];
+
+for (const tel of telephones) {
+  test(`une partie blitz entiere sur ${tel.nom} : huit questions, la note compte les justes`, { timeout: limite_test_ms }, async () => {
+    const o = await onglet(paysage, tel.agent);
+    try {
+      await charger(o.page);
+      if (tel.plateforme) assert.equal((await o.page.evaluate(() => window.oribelle.etat())).plateforme, tel.plateforme);
+      const j = new Joueur(o.page);
+      await j.lancer('contemporain', true);
+      const bilan = await j.jouer({ juste: (n) => n % 2 === 0, max_questions: 8 });
+      if (!tel.agent) await o.capture('fin_blitz');
+      assert.equal(bilan.questions, 8);
+      assert.ok(
+        bilan.fin.textes.some((t) => t.includes(`Note : ${bilan.justes}/8`)),
+        `note ${bilan.justes}/8 attendue : ${decrire(bilan.fin)}`,
+      );
+      assert.ok(bilan.fin.textes.some((t) => t.includes(tel.reseau)), `${tel.reseau} attendu : ${decrire(bilan.fin)}`);
+      await sans_erreur(o);
+    } finally {
+      await o.fermer();
+    }
+  });
+}
+
+test("un iPhone et un iPad sont reconnus a leur navigateur", { timeout: limite_test_ms }, async () => {
+  const agents = [
+    'Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Mobile/15E148 Safari/604.1',
+    'Mozilla/5.0 (iPad; CPU OS 16_0 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/16.0 Mobile/15E148 Safari/604.1',
+  ];
+  for (const agent of agents) {
+    const o = await onglet(paysage, agent);
+    try {
+      await charger(o.page);
+      assert.equal((await o.page.evaluate(() => window.oribelle.etat())).plateforme, 'iPhone OS', agent);
+      await sans_erreur(o);
+    } finally {
+      await o.fermer();
+    }
   }
 });
 
