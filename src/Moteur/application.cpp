@@ -13,8 +13,6 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
-
-#include "Moteur/web.hpp"
 #endif
 
 #include "Moteur/journal.hpp"
@@ -416,8 +414,7 @@ bool Application::demarrer() {
   emscripten_set_visibilitychange_callback(
       this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* application) -> EM_BOOL {
         if (e->hidden == 0) return EM_FALSE;
-        static_cast<Application*>(application)->evenement_suspension();
-        web::documents_changes();  // whatever changed in the documents, even not through Stockage
+        static_cast<Application*>(application)->evenement_suspension();  // its writes reach IndexedDB
         return EM_FALSE;
       });
 #endif

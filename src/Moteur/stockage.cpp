@@ -116,6 +116,19 @@ bool Stockage::ecrire(const std::string& chemin, const std::string& contenu) {
   return true;
 }
 
+bool Stockage::renommer(const std::string& chemin, const std::string& nouveau, std::string& erreur) {
+  std::error_code ec;
+  std::filesystem::rename(chemin, nouveau, ec);
+  if (ec) {
+    erreur = ec.message();
+    return false;
+  }
+#ifdef __EMSCRIPTEN__
+  web::documents_changes();
+#endif
+  return true;
+}
+
 bool Stockage::ajouter(const std::string& chemin, const std::string& contenu) {
   std::string erreur;
   const auto ancien = lire(chemin, &erreur);

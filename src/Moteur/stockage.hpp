@@ -20,6 +20,8 @@ class Stockage {
   // so that a crash leaves either the old or the new content, never a mix.
   static bool ecrire(const std::string& chemin, const std::string& contenu);
   static bool ajouter(const std::string& chemin, const std::string& contenu);
+  // Gives the file another name in the same folder; false with the reason in `erreur`.
+  static bool renommer(const std::string& chemin, const std::string& nouveau, std::string& erreur);
 
  private:
   std::string ressources_, documents_;

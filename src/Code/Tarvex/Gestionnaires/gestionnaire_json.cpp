@@ -5,9 +5,6 @@
 #include <ctime>
 #include <filesystem>
 
-#ifdef __EMSCRIPTEN__
-#include "Moteur/web.hpp"
-#endif
 #include "Moteur/application.hpp"
 #include "Moteur/journal.hpp"
 
@@ -91,18 +88,14 @@ void Gestionnaire_Json::mettre_de_cote(const std::string& fichier, const std::st
   auto& stockage = moteur::Application::instance().stockage();
   const std::string chemin = stockage.chemin_document(fichier);
   const std::string cote = nom_libre(chemin, "illisible");
-  std::error_code ec;
-  std::filesystem::rename(chemin, cote, ec);
-  if (ec) {
+  std::string erreur;
+  if (!moteur::Stockage::renommer(chemin, cote, erreur)) {
     moteur::journal("ERREUR TARVEX : " + fichier + " illisible (" + raison +
-                    ") et impossible a mettre de cote : " + ec.message());
+                    ") et impossible a mettre de cote : " + erreur);
     return;
   }
   moteur::journal("ERREUR TARVEX : " + fichier + " illisible (" + raison + "), fichier garde sous " +
                   std::filesystem::path(cote).filename().string());
-#ifdef __EMSCRIPTEN__
-  moteur::web::documents_changes();  // a rename is no write: the browser's copy must hear of it too
-#endif
 }
 
 void Gestionnaire_Json::copier_de_cote(const std::string& fichier, const std::string& raison) {
