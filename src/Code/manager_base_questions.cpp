@@ -54,12 +54,8 @@ void Manager_Questions_Base::recepteur(const std::string& nom, const tarvex::Paq
     const bool ok = initialiser_bdd();
     if (p.expediteur != nullptr) p.expediteur->get_data = ok;
   } else if (nom == "nombre entrees bdd") {
-    const auto n = definir_nombre_entrees_bdd(p.arg(2).texte());
-    if (n) {
-      p.expediteur->get_data = *n;
-    } else {
-      tarvex::erreur_sans_reponse(nom, type);
-    }
+    // No answer is the failure, said once by the bank's own line.
+    if (const auto n = definir_nombre_entrees_bdd(p.arg(2).texte())) p.expediteur->get_data = *n;
   } else if (nom == "choisir dans liste questions") {
     const tarvex::Valeur& id = p.arg(3);
     const double n = id.nombre(-1);
@@ -70,7 +66,7 @@ void Manager_Questions_Base::recepteur(const std::string& nom, const tarvex::Paq
       p.expediteur->get_data = tarvex::liste();
       return;
     }
-    p.expediteur->get_data = choisir_dans_bdd(p.arg(2).texte(), static_cast<long long>(n));
+    if (auto r = choisir_dans_bdd(p.arg(2).texte(), static_cast<long long>(n))) p.expediteur->get_data = std::move(r);
   } else if (nom == "signal quitter") {
     fermer_bdd();
   }
@@ -100,6 +96,7 @@ bool Manager_Questions_Base::initialiser_bdd() {
   for (std::size_t i = 0; i < connexions_.size(); ++i) {
     const std::string fichier = stockage.chemin_ressource("Donnees/" + theme + difficultes[i] + ".db");
     Connexion& c = connexions_[i];
+    c.fichier = fichier;
     if (sqlite3_open_v2(uri_immuable(fichier).c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
         SQLITE_OK) {
       signaler(fichier, c.db != nullptr ? std::string("ouverture impossible (") + sqlite3_errmsg(c.db) + ")"
@@ -144,16 +141,14 @@ std::optional<int> Manager_Questions_Base::definir_nombre_entrees_bdd(const std:
     const sqlite3_int64 lignes = sqlite3_column_int64(c->compte, 0);
     if (lignes >= 0 && lignes <= std::numeric_limits<int>::max()) n = static_cast<int>(lignes);
   }
-  if (!n)
-    moteur::journal("ERREUR : base de questions \"" + diffic + "\" : comptage impossible (" + sqlite3_errmsg(c->db) +
-                    ")");
+  if (!n) signaler(c->fichier, std::string("comptage impossible (") + sqlite3_errmsg(c->db) + ")");
   sqlite3_reset(c->compte);
   return n;
 }
 
 tarvex::ListeRef Manager_Questions_Base::choisir_dans_bdd(const std::string& diffic, long long id) {
   Connexion* c = connexion(diffic);
-  if (c == nullptr) return tarvex::liste();
+  if (c == nullptr) return nullptr;
   sqlite3_stmt* s = c->lecture;
   sqlite3_reset(s);
   sqlite3_bind_int64(s, 1, id);
@@ -167,9 +162,10 @@ tarvex::ListeRef Manager_Questions_Base::choisir_dans_bdd(const std::string& dif
     for (int k = 0; k < 8; ++k) textes[static_cast<std::size_t>(k)] = texte_colonne(s, k);
   }
   if (etat != SQLITE_DONE) {
-    moteur::journal("ERREUR : base de questions \"" + diffic + "\" : lecture de la question " + std::to_string(id) +
-                    " impossible (" + sqlite3_errmsg(c->db) + ")");
-    ligne = false;
+    signaler(c->fichier,
+             "lecture de la question " + std::to_string(id) + " impossible (" + sqlite3_errmsg(c->db) + ")");
+    sqlite3_reset(s);
+    return nullptr;
   }
   sqlite3_reset(s);
   // A row without its question cannot be shown: it counts as missing.

@@ -22,7 +22,8 @@ class Manager_Questions_Base : public tarvex::Manager {
   bool initialiser_bdd();
   // Rows of table questions; nothing when the bank is not open or the word is unknown.
   std::optional<int> definir_nombre_entrees_bdd(const std::string& diffic);
-  // The question record of that id; an empty record when no usable row carries it.
+  // The question record of that id; an empty record when no usable row carries it, nothing when the bank
+  // cannot be read.
   tarvex::ListeRef choisir_dans_bdd(const std::string& diffic, long long id);
   void fermer_bdd();
 
@@ -34,6 +35,7 @@ class Manager_Questions_Base : public tarvex::Manager {
     sqlite3* db = nullptr;
     sqlite3_stmt* compte = nullptr;
     sqlite3_stmt* lecture = nullptr;
+    std::string fichier;  // named by every line about it
   };
   std::array<Connexion, 3> connexions_{};
   bool ouverte_ = false;

@@ -5,7 +5,11 @@
 
 void Manager_Admin_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;
-  if (nom == "retour menu") retour_menu();
+  if (nom == "retour menu") {
+    retour_menu();
+  } else if (nom == "base de questions illisible") {
+    abandonner();
+  }
 }
 
 void Manager_Admin_Jeu::demarrage_du_jeu() {
@@ -32,13 +36,17 @@ void Manager_Admin_Jeu::demarrage_du_jeu() {
   const auto& listes = director->liste_questions;
   bool triees = listes != nullptr;
   for (const char* d : {"facile", "moyen", "difficile"}) triees = triees && listes->membre(d).est_liste();
-  if (!triees) envoyer({"tri questions"});
+  if (!triees && !demander({"tri questions"}).booleen()) {
+    abandonner();
+    return;
+  }
   director->sauv_ok = true;
   envoyer({"lancer decor"});
   envoyer({"lancer perso"});
   envoyer({"perso yeux"});
   envoyer({"intro niveau"});
-  envoyer({"afficher score jeu"});
+  // A blitz game's first question may already have found the bank unreadable and left the game.
+  if (actif()) envoyer({"afficher score jeu"});
 }
 
 void Manager_Admin_Jeu::retour_menu() {
@@ -47,6 +55,8 @@ void Manager_Admin_Jeu::retour_menu() {
 }
 
 void Manager_Admin_Jeu::abandonner() {
+  // Nothing of this game is saved, not even when the application quits: the save stays as it was.
+  director->sauv_ok = false;
   moteur::Application::instance().systeme().alerte({"Oribelle", tools::UTF8(message_sans_questions), {"OK"}, {}});
   envoyer({"supprimer/remplacer manager", "admin jeu", "admin intro"});
 }

@@ -19,6 +19,7 @@ void Manager_Fuir_Jeu::fuir_question() {
   envoyer({"virer question", "fuir"});
   // The next question's button is made for the old stock, then its text is brought up to date.
   envoyer({"lancer question"});
+  if (!actif()) return;  // the bank could not be read: the game is gone, the save untouched
   --director->nombre_fuir;
   envoyer({"sauvegarder"});  // the question shown was saved with the old stock
   envoyer({"maj texte fuir"});

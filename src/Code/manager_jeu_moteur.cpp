@@ -28,10 +28,15 @@ void Manager_Moteur_Jeu::lancer_question() {
   }
 }
 
-bool Manager_Moteur_Jeu::choisir_question() {
+Manager_Moteur_Jeu::Choix Manager_Moteur_Jeu::choisir_question() {
   const auto record = demander({"choisir une question"}).liste();
   question = record;
-  return record && !record->at(1).absent();
+  if (!record) {
+    // Not the end of the questions: the game stops as it stood, and the player is told.
+    envoyer({"base de questions illisible"});
+    return Choix::illisible;
+  }
+  return record->at(1).absent() ? Choix::aucune : Choix::question;
 }
 
 void Manager_Moteur_Jeu::mode_oribelle() {
@@ -47,7 +52,9 @@ void Manager_Moteur_Jeu::mode_oribelle() {
     envoyer({"sauvegarder"});
     return;
   }
-  if (!choisir_question()) {
+  const Choix choix = choisir_question();
+  if (choix == Choix::illisible) return;
+  if (choix == Choix::aucune) {
     envoyer({"fin de partie", true});
     return;
   }
@@ -59,10 +66,14 @@ void Manager_Moteur_Jeu::mode_oribelle() {
 
 void Manager_Moteur_Jeu::mode_blitz() {
   const int checks = demander({"get checks"}).entier();
-  if (checks < Director::nombre_questions_blitz && choisir_question()) {
-    envoyer({"afficher question", question});
-    envoyer({"sauvegarder"});
-    return;
+  if (checks < Director::nombre_questions_blitz) {
+    const Choix choix = choisir_question();
+    if (choix == Choix::illisible) return;
+    if (choix == Choix::question) {
+      envoyer({"afficher question", question});
+      envoyer({"sauvegarder"});
+      return;
+    }
   }
   // Eight answers, or nothing left to ask: the game is over all the same.
   envoyer({"fin de partie"});

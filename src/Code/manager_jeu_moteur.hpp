@@ -21,6 +21,7 @@ class Manager_Moteur_Jeu : public tarvex::Manager {
  private:
   void mode_oribelle();
   void mode_blitz();
-  // Asks the selection; false when nothing is left to ask.
-  bool choisir_question();
+  enum class Choix { question, aucune, illisible };
+  // Asks the selection: a question, nothing left to ask, or a bank that cannot be read.
+  Choix choisir_question();
 };

@@ -57,7 +57,7 @@ void Manager_Niveau_Jeu::intro_niveau() {
   if (director->mode == "blitz") {
     director->diffic_en_cours = "facile";
     envoyer({"lancer niveau"});
-    envoyer({"jouer son", "tambour"});
+    if (actif()) envoyer({"jouer son", "tambour"});
     return;
   }
   director->diffic_en_cours = difficulte_de_depart(director->niveau);

@@ -54,9 +54,11 @@ int seuil(const Valeur& v) {
 void Manager_Questions_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
   if (!actif()) return;
   if (nom == "tri questions") {
-    tri_questions();
+    const bool triees = tri_questions();
+    if (p.expediteur != nullptr) p.expediteur->get_data = triees;
   } else if (nom == "choisir une question") {
-    p.expediteur->get_data = choisir_une_question();
+    // Nothing when the bank cannot be read: an empty record would mean every question was asked.
+    if (auto r = choisir_une_question()) p.expediteur->get_data = std::move(r);
   } else if (nom == "virer question") {
     ecarter_question(p.arg(2).texte());
   }
@@ -97,11 +99,11 @@ std::vector<int> Manager_Questions_Jeu::lire_historique(const std::string& fichi
   return ids;
 }
 
-void Manager_Questions_Jeu::tri_questions() {
+bool Manager_Questions_Jeu::tri_questions() {
   const std::string& theme = director->bdd;
   if (theme.empty()) {
     erreur("tri sans theme, rien a trier");
-    return;
+    return false;
   }
   if (!director->liste_questions) director->liste_questions = tarvex::liste({"nil"});
   for (const char* diffic : difficultes) {
@@ -109,11 +111,8 @@ void Manager_Questions_Jeu::tri_questions() {
     director->liste_questions->membres[diffic] = liste;
     const Valeur compte = demander({"nombre entrees bdd", diffic});
     const int n = seuil(compte);
-    if (n < 0) {
-      // Without a count nothing can be checked: the history files stay as they are.
-      erreur("nombre de questions " + theme + " " + diffic + " inconnu, liste vide");
-      continue;
-    }
+    // Without a count nothing can be checked: the history files stay as they are. The bank has said why.
+    if (n < 0) return false;
     nombre_entrees = n;
     const std::string nom = theme + "_" + diffic;
     bool perim_complet = false, fuir_complet = false;
@@ -145,6 +144,7 @@ void Manager_Questions_Jeu::tri_questions() {
     for (const int id : jamais) liste->elements.emplace_back(id);
     for (const int id : deja) liste->elements.emplace_back(id);
   }
+  return true;
 }
 
 ListeRef Manager_Questions_Jeu::choisir_une_question() {
@@ -234,14 +234,14 @@ ListeRef Manager_Questions_Jeu::prendre_question(std::string diffic) {
       const int id = seuil(tete);
       if (id >= 1) {
         numero_question = id;
-        const ListeRef r = demander({"choisir dans liste questions", diffic, id}).liste();
-        if (r && r->at(1).est_texte()) return r;
-        // No row, or a bank that cannot answer at all: only a working bank proves the id is gone.
-        if (!demander({"nombre entrees bdd", diffic}).est_nombre()) {
-          erreur("banque de questions indisponible, aucune question");
+        const Valeur lu = demander({"choisir dans liste questions", diffic, id});
+        // A bank that cannot read proves nothing about the id: the question stays in its list.
+        if (!lu.est_liste()) {
           numero_question = 0;
-          return tarvex::liste();
+          return nullptr;
         }
+        const ListeRef r = lu.liste();
+        if (r->at(1).est_texte()) return r;
       }
       erreur("question " + tete.en_texte() + " absente de la base " + director->bdd + " " + diffic +
              ", retiree de la liste");

@@ -13,9 +13,11 @@ class Manager_Questions_Jeu : public tarvex::Manager {
   // The current question outlives a delete and relaunch: the flee relaunches this manager before setting it aside.
   void supprimer() override { get_data = tarvex::Valeur(); }
 
-  // Builds the three lists of the theme from its databases and the player's history files.
-  void tri_questions();
-  // Moves the difficulty, then answers the head question of its list; an empty record when every list is empty.
+  // Builds the three lists of the theme from its databases and the player's history files; false when a database
+  // cannot be counted.
+  bool tri_questions();
+  // Moves the difficulty, then answers the head question of its list; an empty record when every list is empty,
+  // nothing when the bank cannot be read.
   tarvex::ListeRef choisir_une_question();
   // Records the current question in the "perim" or "fuir" history file and takes it out of its list.
   void ecarter_question(const std::string& raison);

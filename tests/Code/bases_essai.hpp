@@ -1,9 +1,12 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "harnais.hpp"
 
@@ -55,6 +58,37 @@ class Ressources_Essai {
         std::to_string(n) + " > 0;";
     if (index) sql += "CREATE INDEX questions_id ON questions (id);";
     creer_base(nom, sql);
+  }
+
+  // Small pages, so that a few rows spread over pages known in advance: page 1 the schema, page 2 the table
+  // (every row's start), then the overflow pages of the rows whose explanation is long (3000 characters).
+  void base_paginee(const std::string& nom, int n, const std::vector<int>& longues) const {
+    std::string sql =
+        "PRAGMA page_size = 512;"
+        "CREATE TABLE questions (id INTEGER, question TEXT, reponse TEXT, indice TEXT, choix1 TEXT, choix2 TEXT, "
+        "choix3 TEXT, choix4 TEXT, texte_reponse TEXT);";
+    for (int k = 1; k <= n; ++k) {
+      const bool longue = std::find(longues.begin(), longues.end(), k) != longues.end();
+      const std::string i = std::to_string(k);
+      sql += "INSERT INTO questions VALUES (" + i + ", '" + nom + " " + i + "', 'r " + i + "', 'indice " + i +
+             "', 'r " + i + "', 'b', 'c', 'd', " + (longue ? "printf('%.3000c', 'x')" : "'explication " + i + "'") +
+             ");";
+    }
+    creer_base(nom, sql);
+  }
+
+  // Every page from `premiere` (numbered from 1) to the end of the file made unreadable.
+  void abimer_pages(const std::string& nom, int premiere) const {
+    std::fstream f(base(nom), std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char entete[18] = {};
+    f.read(reinterpret_cast<char*>(entete), sizeof entete);
+    const std::size_t page = (std::size_t{entete[16]} << 8) | entete[17];
+    const auto taille = std::filesystem::file_size(base(nom));
+    const std::size_t debut = page * static_cast<std::size_t>(premiere - 1);
+    if (page < 512 || debut >= taille) throw std::runtime_error("no page " + std::to_string(premiere) + " in " + nom);
+    f.seekp(static_cast<std::streamoff>(debut));
+    const std::string dechets(taille - debut, '\xff');
+    f.write(dechets.data(), static_cast<std::streamsize>(dechets.size()));
   }
 
   // The three databases of a theme in the compiler's layout.

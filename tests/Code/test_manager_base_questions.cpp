@@ -143,15 +143,66 @@ TEST_F(BaseQuestions, AFaultyFileFailsTheWholeBankWithOneLineNamingIt) {
     EXPECT_EQ(h.journal().back().rfind(debut, 0), 0u) << h.journal().back();
     EXPECT_EQ(std::filesystem::exists(fichier), c.sql != nullptr) << "opened read-only, never created";
 
-    // A failed bank serves nothing, not even from its good files.
+    // A failed bank serves nothing, not even from its good files: no answer, never a record without rows.
     EXPECT_TRUE(compter("facile").absent()) << c.nom;
-    const Valeur r = lire("facile", 1);
-    ASSERT_TRUE(r.est_liste()) << c.nom;
-    EXPECT_EQ(r.liste()->taille(), 0u) << c.nom;
+    EXPECT_TRUE(lire("facile", 1).absent()) << c.nom;
   }
   res.theme("antique", 2, 2, 2);
   EXPECT_EQ(ouvrir(), Valeur(true)) << "the next opening starts afresh";
   EXPECT_EQ(compter("moyen"), Valeur(2));
+}
+
+// A file that opens but whose pages cannot be read: each count or fetch that meets the damage answers nothing
+// with one line, never a count or a record that would pass for no questions; what is whole is still read.
+TEST_F(BaseQuestions, ADamagedPageFailsTheCountOrFetchThatMeetsIt) {
+  struct Cas {
+    const char* nom;
+    std::vector<int> longues;  // rows whose explanation lies in overflow pages
+    int page;                  // first damaged page
+    bool compte;               // the count still works
+    std::vector<int> lisibles, illisibles;
+  };
+  const Cas cas[] = {
+      {"table page", {}, 2, false, {}, {1, 2, 3}},
+      {"overflow pages of every row", {1, 2, 3}, 3, true, {}, {1, 2, 3}},
+      {"overflow pages of one row", {2}, 3, true, {1, 3}, {2}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    res.theme("antique", 2, 2, 2);
+    res.base_paginee("antiquemoyen", 3, c.longues);
+    res.abimer_pages("antiquemoyen", c.page);
+    ASSERT_EQ(ouvrir(), Valeur(true)) << "the schema page is whole";
+
+    int erreurs = h.lignes_contenant("ERREUR");
+    const Valeur n = compter("moyen");
+    if (c.compte) {
+      EXPECT_EQ(n, Valeur(3));
+      EXPECT_EQ(h.lignes_contenant("ERREUR"), erreurs);
+    } else {
+      EXPECT_TRUE(n.absent()) << n.en_texte();
+      EXPECT_EQ(h.lignes_contenant("ERREUR"), erreurs + 1);
+      EXPECT_EQ(h.journal().back().rfind(
+                    "ERREUR : base de questions " + res.base("antiquemoyen") + " : comptage impossible", 0),
+                0u)
+          << h.journal().back();
+    }
+    for (const int id : c.lisibles) EXPECT_EQ(textes(lire("moyen", id)).at(0), "antiquemoyen " + std::to_string(id));
+    for (const int id : c.illisibles) {
+      erreurs = h.lignes_contenant("ERREUR");
+      EXPECT_TRUE(lire("moyen", id).absent()) << id;
+      EXPECT_EQ(h.lignes_contenant("ERREUR"), erreurs + 1) << id;
+      EXPECT_EQ(h.journal().back().rfind("ERREUR : base de questions " + res.base("antiquemoyen") +
+                                             " : lecture de la question " + std::to_string(id) + " impossible",
+                                         0),
+                0u)
+          << h.journal().back();
+    }
+    if (c.compte) {
+      EXPECT_TRUE(lire("moyen", 4).est_liste()) << "beyond the rows is no row, not a failure";
+    }
+    EXPECT_EQ(compter("facile"), Valeur(2)) << "the other files are whole";
+  }
 }
 
 TEST_F(BaseQuestions, AFileThatIsNotADatabaseOrAnUnknownThemeFailsWithoutCrashing) {
@@ -183,11 +234,11 @@ TEST_F(BaseQuestions, ANewOpeningReplacesTheConnectionsAndQuittingClosesThem) {
 
   sonde->envoyer({"signal quitter"});
   EXPECT_TRUE(compter("facile").absent());
-  EXPECT_EQ(lire("facile", 1).liste()->taille(), 0u);
+  EXPECT_TRUE(lire("facile", 1).absent());
   // An unknown word is an error line, never a slot.
   ASSERT_EQ(ouvrir(), Valeur(true));
   EXPECT_TRUE(compter("expert").absent());
-  EXPECT_EQ(lire("expert", 1).liste()->taille(), 0u);
+  EXPECT_TRUE(lire("expert", 1).absent());
   EXPECT_EQ(h.lignes_contenant("difficulte inconnue \"expert\""), 2);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
 
+#include "Code/bases_essai.hpp"
 #include "gestionnaire_json.hpp"
 #include "harnais.hpp"
 #include "manager_jeu_admin.hpp"
@@ -134,5 +137,114 @@ TEST(PartieSansQuestions, AMissingDatabaseTakesThePlayerBackToTheMenusWithTheSav
   EXPECT_EQ(h.lire_document("sauvegarde"), sauve);
   std::filesystem::remove_all(res);
 }
+
+}  // namespace
+
+namespace {
+
+// A database that opens but cannot be read all the way: the same way out as a missing one, whenever the
+// damage is met. Never an end of game that would pass for a win, a record or a score.
+struct Banque_Abimee {
+  const char* nom;
+  const char* mode;
+  std::function<void(const test::Ressources_Essai&, test::Harnais&)> abimer;
+  int bonnes_avant;     // good answers given before the damage is met
+  const char* fichier;  // the database the line names
+  bool fuite = false;   // then the question shown is fled
+};
+
+void PrintTo(const Banque_Abimee& c, std::ostream* o) { *o << c.nom; }
+
+class BanqueAbimee : public ::testing::TestWithParam<Banque_Abimee> {};
+
+// A best to keep, and no game in progress.
+const std::string sauvegarde_records =
+    R"([0,1,0,5,1,1,1,["nil"],false,[],[],"moyen",0,0,{"blitz":{"antique":[6],"medieval":[4],"moderne":[5],)"
+    R"("contemporain":[6]},"challenge":{"antique":[4],"medieval":[7],"moderne":[8],"contemporain":[9]}},0])";
+
+TEST_P(BanqueAbimee, OneLineTheAlertAndBackToTheMenusWithTheSaveUntouched) {
+  const auto& c = GetParam();
+  test::Ressources_Essai res("oribelle-banque-abimee");
+  res.theme("antique", 5, 5, 5);
+  test::Harnais h(test::Options_Harnais{.ressources = res.dossier});
+  h.ecrire_document("sauvegarde", sauvegarde_records);
+  c.abimer(res, h);
+  h.demarrer();
+
+  // The save as the game last wrote it before the alert (the probe hears each signal after the game), and the
+  // lines until then.
+  std::string sauve;
+  int erreurs = 0;
+  test::Sonde sonde;
+  sonde.reaction = [&](const std::string& nom, const tarvex::Paquet&) {
+    if ((nom == "lancer manager" || nom == "sauvegarder") && h.app().systeme().alertes_ouvertes.empty()) {
+      sauve = h.lire_document("sauvegarde");
+      erreurs = h.lignes_contenant("ERREUR");
+    }
+  };
+  test::Partie p(h);
+  p.nouvelle_partie("antique", c.mode);
+  if (std::string(c.mode) == "challenge" && actif(h, "admin jeu")) {
+    ASSERT_TRUE(p.fermer_niveau());
+  }
+  for (int k = 0; k < c.bonnes_avant; ++k) {
+    ASSERT_TRUE(p.repondre(true)) << k;
+    ASSERT_TRUE(p.continuer_reponse()) << k;
+  }
+  if (c.fuite) {
+    ASSERT_TRUE(p.attendre_bouton("fuir question", 3000));
+    ASSERT_TRUE(p.taper_bouton("fuir question"));
+  }
+  h.millisecondes(500);
+
+  EXPECT_EQ(h.lignes_contenant("ERREUR"), erreurs + 1);
+  EXPECT_EQ(h.lignes_contenant("ERREUR : base de questions " + res.base(c.fichier)), 1) << h.journal().back();
+  ASSERT_EQ(h.app().systeme().alertes_ouvertes.size(), 1u);
+  EXPECT_FALSE(actif(h, "admin jeu"));
+  EXPECT_TRUE(actif(h, "admin intro"));
+  EXPECT_EQ(sonde.compte("fin de partie"), 0) << "no end of game";
+  for (const char* fin : {"victoire", "Toutes questions", "Note :", "Game over"})
+    EXPECT_FALSE(h.texte_visible(fin)) << fin;
+  EXPECT_EQ(h.lire_document("sauvegarde"), sauve);
+  h.fermer_fenetre();
+  EXPECT_EQ(h.lire_document("sauvegarde"), sauve) << "nothing saved at the exit either";
+  if (c.bonnes_avant == 0 && !c.fuite) {
+    EXPECT_EQ(sauve, sauvegarde_records);
+  }
+}
+
+// Every row's explanation in overflow pages, all damaged: the count works, the first fetch fails.
+void lecture_abimee(const test::Ressources_Essai& res, test::Harnais&) {
+  res.base_paginee("antiquefacile", 3, {1, 2, 3});
+  res.abimer_pages("antiquefacile", 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BanqueAbimee,
+    ::testing::Values(Banque_Abimee{"ComptageChallenge", "challenge",
+                                    [](const test::Ressources_Essai& res, test::Harnais&) {
+                                      res.base_paginee("antiquemoyen", 3, {});
+                                      res.abimer_pages("antiquemoyen", 2);
+                                    },
+                                    0, "antiquemoyen"},
+                      Banque_Abimee{"PremiereLectureChallenge", "challenge", lecture_abimee, 0, "antiquefacile"},
+                      Banque_Abimee{"PremiereLectureBlitz", "blitz", lecture_abimee, 0, "antiquefacile"},
+                      // Question 1 is whole and asked first (2 was answered in an earlier game); 2 is damaged.
+                      Banque_Abimee{"LectureEnCoursDePartie", "challenge",
+                                    [](const test::Ressources_Essai& res, test::Harnais& h) {
+                                      res.base_paginee("antiquefacile", 2, {2});
+                                      res.abimer_pages("antiquefacile", 3);
+                                      h.ecrire_document("questions_perim_antique_facile", "2 ");
+                                    },
+                                    1, "antiquefacile"},
+                      // The flee is not spent, nor saved spent.
+                      Banque_Abimee{"LectureApresFuite", "challenge",
+                                    [](const test::Ressources_Essai& res, test::Harnais& h) {
+                                      res.base_paginee("antiquefacile", 2, {2});
+                                      res.abimer_pages("antiquefacile", 3);
+                                      h.ecrire_document("questions_perim_antique_facile", "2 ");
+                                    },
+                                    0, "antiquefacile", true}),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 }  // namespace

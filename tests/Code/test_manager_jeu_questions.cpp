@@ -338,12 +338,27 @@ TEST_F(SelectionQuestions, AnIdWithoutItsRowIsDroppedAndTheNextQuestionTaken) {
   listes({1, 2}, {1}, {1});
   d().diffic_en_cours = "facile";
   sonde->envoyer({"signal quitter"});
-  EXPECT_EQ(choisir(), "");
+  EXPECT_TRUE(sonde->demander({"choisir une question"}).absent()) << "no answer, never the empty record of the end";
   EXPECT_EQ(ids("facile"), (Ids{1, 2}));
   EXPECT_EQ(ids("moyen"), Ids{1});
   sonde->envoyer({"virer question", "perim"});
   EXPECT_EQ(ids("facile"), (Ids{1, 2})) << "nothing was chosen, nothing is set aside";
   EXPECT_FALSE(h.document_existe("questions_perim_antique_facile"));
+}
+
+// A database that cannot be counted makes no list: the sort says so, and the full history is not emptied.
+TEST_F(SelectionQuestions, ASortThatCannotCountAnswersFalseAndLeavesTheHistoryAlone) {
+  partie(3, 3, 3);
+  EXPECT_EQ(sonde->demander({"tri questions"}), Valeur(true));
+  h.ecrire_document("questions_perim_antique_difficile", "1 2 3 ");
+  res.base_paginee("antiquedifficile", 3, {});
+  res.abimer_pages("antiquedifficile", 2);
+  ASSERT_EQ(sonde->demander({"initialiser base de donnees"}), Valeur(true));
+  const int erreurs = h.lignes_contenant("ERREUR");
+  d().liste_questions = tarvex::liste({"nil"});
+  EXPECT_EQ(sonde->demander({"tri questions"}), Valeur(false));
+  EXPECT_EQ(h.lignes_contenant("ERREUR"), erreurs + 1) << "the bank's line alone";
+  EXPECT_EQ(h.lire_document("questions_perim_antique_difficile"), "1 2 3 ");
 }
 
 TEST_F(SelectionQuestions, SettingAsideWritesTheHistoryOnceAndTakesTheHeadOut) {
