@@ -17,6 +17,9 @@ const char* const themes[] = {"antique", "medieval", "moderne", "contemporain"};
 const char* const requete_lecture =
     "SELECT question, reponse, indice, texte_reponse, choix1, choix2, choix3, choix4 FROM questions WHERE id = ?1";
 const char* const requete_compte = "SELECT COUNT(*) FROM questions";
+// A view (one that never ends, say) or a virtual table is no table of questions: both have no pages of their own.
+const char* const requete_table =
+    "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'questions' COLLATE NOCASE AND rootpage > 0";
 
 // The shipped databases never change while the game runs: opened immutable, SQLite takes no lock per read.
 std::string uri_immuable(const std::string& chemin) {
@@ -47,6 +50,17 @@ std::string texte_colonne(sqlite3_stmt* s, int colonne) {
 }  // namespace
 
 Manager_Questions_Base::~Manager_Questions_Base() { fermer_bdd(); }
+
+int Manager_Questions_Base::pas(Connexion& c, sqlite3_stmt* s) {
+  c.arretee = false;
+  c.limite = std::chrono::steady_clock::now() + duree_max_requete;
+  return sqlite3_step(s);
+}
+
+std::string Manager_Questions_Base::raison(const Connexion& c) {
+  if (c.arretee) return "requete arretee apres " + std::to_string(duree_max_requete.count()) + " ms";
+  return sqlite3_errmsg(c.db);
+}
 
 void Manager_Questions_Base::recepteur(const std::string& nom, const tarvex::Paquet& p) {
   if (!actif()) return;
@@ -105,12 +119,23 @@ bool Manager_Questions_Base::initialiser_bdd() {
       continue;
     }
     sqlite3_exec(c.db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
+    // Every thousand steps of a query: past its limit it stops, and the game is told it failed.
+    sqlite3_progress_handler(
+        c.db, 1000,
+        [](void* ctx) {
+          auto& cx = *static_cast<Connexion*>(ctx);
+          cx.arretee = cx.arretee || std::chrono::steady_clock::now() >= cx.limite;
+          return cx.arretee ? 1 : 0;
+        },
+        &c);
     // Preparing both statements checks the file, its table and the columns read.
     if (sqlite3_prepare_v2(c.db, requete_compte, -1, &c.compte, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(c.db, requete_lecture, -1, &c.lecture, nullptr) != SQLITE_OK) {
       signaler(fichier, std::string("table questions illisible (") + sqlite3_errmsg(c.db) + ")");
       ok = false;
+      continue;
     }
+    if (!est_une_table(c)) ok = false;
   }
   if (!ok) {
     fermer_bdd();
@@ -118,6 +143,22 @@ bool Manager_Questions_Base::initialiser_bdd() {
   }
   ouverte_ = true;
   return true;
+}
+
+bool Manager_Questions_Base::est_une_table(Connexion& c) {
+  sqlite3_stmt* s = nullptr;
+  bool table = false;
+  std::string pourquoi = "questions n'est pas une table";
+  if (sqlite3_prepare_v2(c.db, requete_table, -1, &s, nullptr) != SQLITE_OK) {
+    pourquoi = sqlite3_errmsg(c.db);
+  } else if (pas(c, s) == SQLITE_ROW) {
+    table = sqlite3_column_int(s, 0) == 1;
+  } else {
+    pourquoi = raison(c);
+  }
+  sqlite3_finalize(s);
+  if (!table) signaler(c.fichier, "table questions illisible (" + pourquoi + ")");
+  return table;
 }
 
 Manager_Questions_Base::Connexion* Manager_Questions_Base::connexion(const std::string& diffic) {
@@ -137,11 +178,11 @@ std::optional<int> Manager_Questions_Base::definir_nombre_entrees_bdd(const std:
   Connexion* c = connexion(diffic);
   if (c == nullptr) return std::nullopt;
   std::optional<int> n;
-  if (sqlite3_step(c->compte) == SQLITE_ROW) {
+  if (pas(*c, c->compte) == SQLITE_ROW) {
     const sqlite3_int64 lignes = sqlite3_column_int64(c->compte, 0);
     if (lignes >= 0 && lignes <= std::numeric_limits<int>::max()) n = static_cast<int>(lignes);
   }
-  if (!n) signaler(c->fichier, std::string("comptage impossible (") + sqlite3_errmsg(c->db) + ")");
+  if (!n) signaler(c->fichier, "comptage impossible (" + raison(*c) + ")");
   sqlite3_reset(c->compte);
   return n;
 }
@@ -156,14 +197,13 @@ tarvex::ListeRef Manager_Questions_Base::choisir_dans_bdd(const std::string& dif
   bool ligne = false, question_nulle = false;
   int etat = 0;
   // Several rows with one id: the last one returned wins.
-  while ((etat = sqlite3_step(s)) == SQLITE_ROW) {
+  while ((etat = pas(*c, s)) == SQLITE_ROW) {
     ligne = true;
     question_nulle = sqlite3_column_type(s, 0) == SQLITE_NULL;
     for (int k = 0; k < 8; ++k) textes[static_cast<std::size_t>(k)] = texte_colonne(s, k);
   }
   if (etat != SQLITE_DONE) {
-    signaler(c->fichier,
-             "lecture de la question " + std::to_string(id) + " impossible (" + sqlite3_errmsg(c->db) + ")");
+    signaler(c->fichier, "lecture de la question " + std::to_string(id) + " impossible (" + raison(*c) + ")");
     sqlite3_reset(s);
     return nullptr;
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -29,14 +30,24 @@ class Manager_Questions_Base : public tarvex::Manager {
 
   // Slot order: 1 easy, 2 medium, 3 hard.
   static constexpr std::array<const char*, 3> difficultes = {"facile", "moyen", "difficile"};
+  // The longest any one query may run before it is stopped; a shipped database answers in well under 1 ms.
+  static inline std::chrono::milliseconds duree_max_requete{2000};
 
  private:
   struct Connexion {
     sqlite3* db = nullptr;
     sqlite3_stmt* compte = nullptr;
     sqlite3_stmt* lecture = nullptr;
-    std::string fichier;  // named by every line about it
+    std::string fichier;                           // named by every line about it
+    std::chrono::steady_clock::time_point limite;  // of the query running
+    bool arretee = false;                          // the last query was stopped at its limit
   };
+  // sqlite3_step under the time limit.
+  static int pas(Connexion& c, sqlite3_stmt* s);
+  // questions is a table with rows of its own; false with its line when not.
+  static bool est_une_table(Connexion& c);
+  // Why the last query of c failed.
+  static std::string raison(const Connexion& c);
   std::array<Connexion, 3> connexions_{};
   bool ouverte_ = false;
   Connexion* connexion(const std::string& diffic);

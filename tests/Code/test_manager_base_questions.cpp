@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -5,6 +6,7 @@
 
 #include "Code/bases_essai.hpp"
 #include "harnais.hpp"
+#include "manager_base_questions.hpp"
 
 using tarvex::ListeRef;
 using tarvex::Valeur;
@@ -203,6 +205,64 @@ TEST_F(BaseQuestions, ADamagedPageFailsTheCountOrFetchThatMeetsIt) {
     }
     EXPECT_EQ(compter("facile"), Valeur(2)) << "the other files are whole";
   }
+}
+
+// A query that never ends would freeze the game for good: questions must be a table with rows of its own.
+TEST_F(BaseQuestions, QuestionsMustBeATableNeitherAViewNorAVirtualTable) {
+  const std::string colonnes =
+      "1 AS id, 'q' AS question, 'a' AS reponse, 'i' AS indice, 'a' AS choix1, 'b' AS choix2, 'c' AS choix3, "
+      "'d' AS choix4, 'e' AS texte_reponse";
+  struct Cas {
+    const char* nom;
+    std::string sql;
+  };
+  const Cas cas[] = {
+      {"endless view",
+       "CREATE VIEW questions AS WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k) "
+       "SELECT i AS id, 'q' AS question, 'a' AS reponse, 'i' AS indice, 'a' AS choix1, "
+       "'b' AS choix2, 'c' AS choix3, 'd' AS choix4, 'e' AS texte_reponse FROM k;"},
+      {"view that ends",
+       "CREATE TABLE t (x); INSERT INTO t VALUES (1); CREATE VIEW QUESTIONS AS SELECT " + colonnes + " FROM t;"},
+      {"virtual table",
+       "CREATE VIRTUAL TABLE questions USING fts5(id, question, reponse, indice, choix1, choix2, "
+       "choix3, choix4, texte_reponse);"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    res.theme("antique", 2, 2, 2);
+    res.creer_base("antiquedifficile", c.sql);
+    const int erreurs = h.lignes_contenant("ERREUR");
+    EXPECT_EQ(ouvrir(), Valeur(false));
+    EXPECT_EQ(h.lignes_contenant("ERREUR"), erreurs + 1);
+    EXPECT_EQ(h.journal().back(), "ERREUR : base de questions " + res.base("antiquedifficile") +
+                                      " : table questions illisible (questions n'est pas une table)");
+    EXPECT_TRUE(compter("difficile").absent());
+  }
+  res.creer_base("antiquedifficile",
+                 "CREATE TABLE Questions (id INTEGER, question TEXT, reponse TEXT, indice TEXT, choix1 TEXT, "
+                 "choix2 TEXT, choix3 TEXT, choix4 TEXT, texte_reponse TEXT);");
+  EXPECT_EQ(ouvrir(), Valeur(true)) << "a table, whatever the case of its name";
+}
+
+// Every query has a time limit: one that runs past it stops and fails like a damaged page.
+TEST_F(BaseQuestions, AQueryPastItsTimeLimitStopsAndAnswersNothing) {
+  struct Limite {
+    std::chrono::milliseconds avant = Manager_Questions_Base::duree_max_requete;
+    ~Limite() { Manager_Questions_Base::duree_max_requete = avant; }
+  } garde;
+  res.theme("antique", 5000, 2, 2);  // no index: the fetch reads every row
+  ASSERT_EQ(ouvrir(), Valeur(true));
+  EXPECT_EQ(textes(lire("facile", 5000)).at(0), "antiquefacile 5000");
+
+  Manager_Questions_Base::duree_max_requete = std::chrono::milliseconds(0);
+  const int erreurs = h.lignes_contenant("ERREUR");
+  EXPECT_TRUE(lire("facile", 5000).absent());
+  EXPECT_EQ(h.lignes_contenant("ERREUR"), erreurs + 1);
+  EXPECT_EQ(h.journal().back(), "ERREUR : base de questions " + res.base("antiquefacile") +
+                                    " : lecture de la question 5000 impossible (requete arretee apres 0 ms)");
+
+  Manager_Questions_Base::duree_max_requete = garde.avant;
+  EXPECT_EQ(textes(lire("facile", 4999)).at(0), "antiquefacile 4999") << "the next query has its own time";
 }
 
 TEST_F(BaseQuestions, AFileThatIsNotADatabaseOrAnUnknownThemeFailsWithoutCrashing) {

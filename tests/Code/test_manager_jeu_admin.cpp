@@ -173,8 +173,8 @@ TEST_P(BanqueAbimee, OneLineTheAlertAndBackToTheMenusWithTheSaveUntouched) {
 
   // The save as the game last wrote it before the alert (the probe hears each signal after the game), and the
   // lines until then.
-  std::string sauve;
-  int erreurs = 0;
+  std::string sauve = h.lire_document("sauvegarde");
+  int erreurs = h.lignes_contenant("ERREUR");
   test::Sonde sonde;
   sonde.reaction = [&](const std::string& nom, const tarvex::Paquet&) {
     if ((nom == "lancer manager" || nom == "sauvegarder") && h.app().systeme().alertes_ouvertes.empty()) {
@@ -237,6 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
                                       h.ecrire_document("questions_perim_antique_facile", "2 ");
                                     },
                                     1, "antiquefacile"},
+                      // Its count would never end: refused when the databases are opened.
+                      Banque_Abimee{"VueSansFin", "challenge",
+                                    [](const test::Ressources_Essai& res, test::Harnais&) {
+                                      res.creer_base(
+                                          "antiquemoyen",
+                                          "CREATE VIEW questions AS WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL "
+                                          "SELECT i + 1 FROM k) SELECT i AS id, 'q' AS question, 'a' AS reponse, "
+                                          "'i' AS indice, 'a' AS choix1, 'b' AS choix2, 'c' AS choix3, 'd' AS choix4, "
+                                          "'e' AS texte_reponse FROM k;");
+                                    },
+                                    0, "antiquemoyen"},
                       // The flee is not spent, nor saved spent.
                       Banque_Abimee{"LectureApresFuite", "challenge",
                                     [](const test::Ressources_Essai& res, test::Harnais& h) {
