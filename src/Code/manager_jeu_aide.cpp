@@ -1,5 +1,8 @@
 #include "manager_jeu_aide.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "Moteur/journal.hpp"
 
 Manager_Aide_Jeu::Manager_Aide_Jeu(Director* d, const Aide& aide)
@@ -33,7 +36,10 @@ void Manager_Aide_Jeu::lancer() {
   for (const char* m : aide_.caches) envoyer({"suspendre manager", m});
   envoyer({supprimer_bouton_});
   const tarvex::Valeur message = demander({aide_.demande});
-  if (!message.est_texte()) {
+  // A text of blanks alone (a NULL or empty column) is nothing to show either.
+  const bool vide = !message.est_texte() || std::all_of(message.texte().begin(), message.texte().end(),
+                                                        [](unsigned char ch) { return std::isspace(ch) != 0; });
+  if (vide) {
     // Nothing to show: the question comes back and the aid is not spent.
     moteur::journal(aide_.erreur);
     for (const char* m : aide_.caches) envoyer({"lancer manager", m});

@@ -91,6 +91,16 @@ class Ressources_Essai {
     f.write(dechets.data(), static_cast<std::streamsize>(dechets.size()));
   }
 
+  // The compiler's layout with n rows whose hint and explanation are the SQL values given (NULL, '' ...).
+  void base_textes(const std::string& nom, int n, const std::string& indice, const std::string& explication) const {
+    creer_base(nom,
+               "CREATE TABLE questions (id INTEGER, question TEXT, reponse TEXT, indice TEXT, choix1 TEXT, "
+               "choix2 TEXT, choix3 TEXT, choix4 TEXT, texte_reponse TEXT);"
+               "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " +
+                   std::to_string(n) + ") INSERT INTO questions SELECT i, '" + nom + " ' || i, 'r ' || i, " + indice +
+                   ", 'r ' || i, 'b', 'c', 'd', " + explication + " FROM k;");
+  }
+
   // The three databases of a theme in the compiler's layout.
   void theme(const std::string& code, int facile, int moyen, int difficile) const {
     base_simple(code + "facile", facile);

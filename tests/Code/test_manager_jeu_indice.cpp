@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Code/bases_essai.hpp"
 #include "aides_essai.hpp"
 #include "ges_text.hpp"
 #include "vue_jeu_indice.hpp"
@@ -168,6 +169,51 @@ TEST_F(ManagerIndicePartie, AHintStaysSpentWhenTheProcessEndsWhileItsFrameIsShow
   ASSERT_TRUE(p->attendre_bouton("lancer reponse"));
   h->millisecondes(100);
   EXPECT_EQ(badge(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A question whose hint column is NULL, empty or blank has no hint: a press shows no empty frame and spends
+// nothing, the question and its options stay. A real hint from the same database is shown and spent.
+TEST(IndiceVide, ANullEmptyOrBlankHintIsNeitherShownNorSpent) {
+  struct Cas {
+    const char* nom;
+    const char* indice;  // SQL value of every row's hint
+    bool montre;
+  };
+  const Cas cas[] = {
+      {"NULL", "NULL", false}, {"empty", "''", false}, {"blanks", "'  '", false}, {"a hint", "'Londres'", true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test::Ressources_Essai res("oribelle-indice-vide");
+    res.base_textes("antiquefacile", 5, c.indice, "'explication'");
+    res.base_simple("antiquemoyen", 5);
+    res.base_simple("antiquedifficile", 5);
+    test::Harnais h(test::Options_Harnais{.ressources = res.dossier});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("antique");
+    h.director().nombre_indice = 2;  // while the level screen is up
+    ASSERT_TRUE(p.fermer_niveau());
+    ASSERT_TRUE(p.attendre_bouton("presser bouton repondre", 3000));
+    ASSERT_TRUE(p.taper_bouton("presser bouton repondre"));
+    ASSERT_TRUE(p.attendre_bouton("lancer indice", 3000));
+    h.millisecondes(100);
+    const int lignes = h.lignes_contenant("ERREUR TARVEX : indice sans texte a montrer");
+
+    ASSERT_TRUE(p.taper_bouton("lancer indice"));
+    h.millisecondes(Vue_Indice_Jeu::duree_vol_ms + 50);
+    EXPECT_EQ(h.director().nombre_indice, c.montre ? 1 : 2);
+    EXPECT_EQ(test::stocks_sauves_dans(h).at(1), c.montre ? 1 : 2) << "saved spent only when spent";
+    EXPECT_EQ(h.images_de("Graphismes/bulle.png").empty(), !c.montre);
+    EXPECT_EQ(p.bouton("supprimer indice") == nullptr, !c.montre);
+    EXPECT_EQ(p.bouton("lancer reponse") != nullptr, !c.montre) << "the options stay for a hint not shown";
+    EXPECT_EQ(p.bouton("lancer indice") != nullptr, !c.montre) << "and so does its button";
+    EXPECT_EQ(h.lignes_contenant("ERREUR TARVEX : indice sans texte a montrer"), lignes + (c.montre ? 0 : 1));
+    EXPECT_EQ(h.texte_visible("Londres"), c.montre);
+  }
 }
 
 }  // namespace

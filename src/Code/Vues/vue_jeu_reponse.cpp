@@ -1,6 +1,7 @@
 #include "vue_jeu_reponse.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Moteur/application.hpp"
 #include "ges_text.hpp"
@@ -107,20 +108,26 @@ void Vue_Reponse_Jeu::vue_reponse() {
   cadre_verdict = graph_cadre;
 
   couleur = tarvex::liste({0, 0, 0});
-  poser_boite(texte_reponse, x, y + texte_verdict->limites().hauteur() + 30, orange_bulle);
-  const double gauche = graph_cadre->x - graph_cadre->w / 2, milieu = graph_cadre->y + graph_cadre->h / 2;
-  graph_bulle =
-      demander({"creer graphisme", "Graphismes/bulle.png", gauche + 3, milieu, 1}).objet_de<Brisquet_Affichage>();
-  if (graph_bulle) {
-    greffon_manager->liste_graphismes.push_back(graph_bulle);
-    graph_bulle->redimensionner(0.5, 0.5);
-    graph_bulle->graph->ancre_x = 1;
-    graph_bulle->graph->ancre_y = 0.5;
-    graph_bulle->dessus();
-    graph_bulle->rendre_invisible();
+  // A question without its explanation shows the verdict alone, not an empty frame.
+  if (std::all_of(texte_reponse.begin(), texte_reponse.end(), [](unsigned char c) { return std::isspace(c) != 0; })) {
+    texte_ok = nullptr;
+    graph_cadre = nullptr;
+  } else {
+    poser_boite(texte_reponse, x, y + texte_verdict->limites().hauteur() + 30, orange_bulle);
+    const double gauche = graph_cadre->x - graph_cadre->w / 2, milieu = graph_cadre->y + graph_cadre->h / 2;
+    graph_bulle =
+        demander({"creer graphisme", "Graphismes/bulle.png", gauche + 3, milieu, 1}).objet_de<Brisquet_Affichage>();
+    if (graph_bulle) {
+      greffon_manager->liste_graphismes.push_back(graph_bulle);
+      graph_bulle->redimensionner(0.5, 0.5);
+      graph_bulle->graph->ancre_x = 1;
+      graph_bulle->graph->ancre_y = 0.5;
+      graph_bulle->dessus();
+      graph_bulle->rendre_invisible();
+    }
+    texte_ok->visible = false;
+    graph_cadre->visible = false;
   }
-  texte_ok->visible = false;
-  graph_cadre->visible = false;
 
   if (director->mode == "blitz" || flag_reponse == "bonne") {
     lancer_flottante();

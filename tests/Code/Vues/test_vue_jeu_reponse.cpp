@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../bases_essai.hpp"
 #include "../partie_sonde.hpp"
+#include "partie.hpp"
 #include "regisseur_director.hpp"
 #include "vue_jeu_reponse.hpp"
 
@@ -247,5 +249,49 @@ INSTANTIATE_TEST_SUITE_P(TroisFormats, CapturesReponse,
                          ::testing::Values(test::Format{"3x2", 960}, test::Format{"16x9", 1138},
                                            test::Format{"19_5x9", 1387}),
                          [](const auto& i) { return std::string(i.param.nom); });
+
+}  // namespace
+
+namespace {
+
+// A question without an explanation (NULL, empty, or blanks and "+" that read as blanks) shows its verdict
+// alone: no empty orange frame, no tail; the screen is left as usual.
+TEST(ExplicationVide, NoExplanationShowsTheVerdictWithoutAnEmptyFrame) {
+  struct Cas {
+    const char* nom;
+    const char* explication;  // SQL value of every row's explanation
+    bool juste;
+    bool cadre;
+  };
+  const Cas cas[] = {{"NULL, good answer", "NULL", true, false},
+                     {"empty, wrong answer", "''", false, false},
+                     {"blanks and plus signs", "' + + '", true, false},
+                     {"an explanation", "'Depuis Londres'", true, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test::Ressources_Essai res("oribelle-explication-vide");
+    res.base_textes("antiquefacile", 5, "'indice'", c.explication);
+    res.base_simple("antiquemoyen", 5);
+    res.base_simple("antiquedifficile", 5);
+    test::Harnais h(test::Options_Harnais{.ressources = res.dossier});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("antique");
+    ASSERT_TRUE(p.fermer_niveau());
+    ASSERT_TRUE(p.repondre(c.juste));
+    ASSERT_TRUE(p.attendre_bouton("virer reponse", 3000));
+    h.millisecondes(100);
+
+    const auto& vue = static_cast<Vue_Reponse_Jeu&>(*h.regisseur().manager.at("vue reponse"));
+    EXPECT_TRUE(h.texte_visible(c.juste ? "Bonne" : "Erreur !"));
+    EXPECT_EQ(h.images_de("Graphismes/bulle.png").size(), c.cadre ? 1u : 0u);
+    EXPECT_EQ(vue.graph_cadre != nullptr && vue.graph_cadre->visible, c.cadre);
+    EXPECT_EQ(h.texte_visible("Depuis Londres"), c.cadre);
+    EXPECT_NE(vue.cadre_verdict, nullptr);
+    ASSERT_TRUE(p.continuer_reponse());
+    h.millisecondes(300);
+    EXPECT_TRUE(p.question_affichee()) << "the game goes on";
+  }
+}
 
 }  // namespace
