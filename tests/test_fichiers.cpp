@@ -61,6 +61,30 @@ TEST_F(Fichiers, WordFilesAreWordsEachFollowedByOneSpace) {
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left behind";
 }
 
+// What is added after a file's last word is a word of its own, whether or not the file ended with its blank.
+TEST_F(Fichiers, AddingAfterALastWordWithoutItsBlankKeepsBothWords) {
+  struct Cas {
+    const char* nom;
+    const char* avant;  // nullptr: no file
+    const char* apres;
+  };
+  const Cas cas[] = {
+      {"no file", nullptr, "5 "},
+      {"empty", "", "5 "},
+      {"ends with its blank", "3 ", "3 5 "},
+      {"no final blank", "3", "3 5 "},
+      {"two words, no final blank", "12 3", "12 3 5 "},
+      {"a line break at the end", "3\n", "3\n 5 "},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::filesystem::remove(h.chemin_document("questions_perim_antique_facile"));
+    if (c.avant != nullptr) h.ecrire_document("questions_perim_antique_facile", c.avant);
+    sonde->envoyer({"ajouter dans fichier", "questions_perim_antique_facile", 5});
+    EXPECT_EQ(h.lire_document("questions_perim_antique_facile"), c.apres);
+  }
+}
+
 TEST_F(Fichiers, JsonValuesReadBackAsWritten) {
   auto d = tarvex::dico();
   d->set("a", tarvex::liste({1, 2.5, "t", true, Valeur()}));

@@ -165,6 +165,29 @@ void sans_ligne_historique(const Lieux&, const std::vector<std::string>& lignes)
   EXPECT_EQ(compter(lignes, "historique " + historique), 0);
 }
 
+// Both easy histories held "3" without its blank: the questions set aside are words of their own after it.
+void historiques_sans_blanc(const Lieux& l) {
+  for (const char* f : {"questions_perim_antique_facile", "questions_fuir_antique_facile"})
+    ecrire(l.documents + "/" + f, "3");
+}
+
+void trois_garde(const Lieux& l, const std::vector<std::string>&) {
+  int ajouts = 0;
+  for (const char* f : {"questions_perim_antique_facile", "questions_fuir_antique_facile"}) {
+    const std::string s = lire(l.documents + "/" + f);
+    if (s == "3") continue;
+    ++ajouts;
+    EXPECT_EQ(s.rfind("3 ", 0), 0u) << f << ": " << s;
+    EXPECT_EQ(s.back(), ' ') << f << ": " << s;
+    std::istringstream mots(s);
+    for (std::string m; mots >> m;) {
+      const int id = std::stoi(m);
+      EXPECT_TRUE(id >= 1 && std::to_string(id) == m) << f << ": " << s;
+    }
+  }
+  EXPECT_GE(ajouts, 1) << "the game sets aside at least one easy question";
+}
+
 // The records that were good are still there after the repair and the game.
 void records_gardes(const Lieux& l, const std::vector<std::string>&) {
   const std::string s = lire(l.documents + "/sauvegarde");
@@ -195,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"HistoriqueVide", document(historique, ""), "", "antique", "challenge", sans_ligne_historique},
         Cas{"HistoriqueEnorme", document_enorme(historique), historique.c_str()},
         Cas{"HistoriqueBinaire", document(historique, binaire(5000)), historique.c_str()},
+        Cas{"HistoriqueSansBlancFinal", historiques_sans_blanc, "", "antique", "challenge", trois_garde},
         Cas{"ModeInconnu", document("mode", "rapide"), "ERREUR TARVEX : fichier mode : "},
         Cas{"ModeBinaire", document("mode", binaire(64)), "ERREUR TARVEX : fichier mode : "},
         Cas{"RecordNegatif", document("sauvegarde", records("[-3]")), "ERREUR TARVEX : records", "antique", "challenge",

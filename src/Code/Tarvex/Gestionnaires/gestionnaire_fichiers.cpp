@@ -41,7 +41,11 @@ void Gestionnaire_Fichiers::recepteur(const std::string& nom, const Paquet& p) {
   if (nom == "ecrire fichier") {
     moteur::Stockage::ecrire(chemin, mots(p.arg(3)));
   } else if (nom == "ajouter dans fichier") {
-    moteur::Stockage::ajouter(chemin, mots(p.arg(3)));
+    // A file that does not end with its blank (cut short, or written by hand) would glue its last word to the
+    // first one added: "3" and "5 " would read "35 ".
+    const auto ancien = moteur::Stockage::lire(chemin);
+    const bool colle = ancien && !ancien->empty() && ancien->back() != ' ';
+    moteur::Stockage::ajouter(chemin, (colle ? " " : "") + mots(p.arg(3)));
   } else {
     p.expediteur->get_data = lire_mots(chemin);
   }
