@@ -103,7 +103,11 @@ void Vue_Rangee_Flottante_Jeu::envoler(const std::string& image, const Envol& e)
   auto g = demander({"creer graphisme", image, tools::milieuX + 45,
                      e.depart_en_haut ? 0.0 : tools::milieuY + e.dy_depart, 1})
                .objet_de<tarvex::Brisquet_Affichage>();
-  if (!g) return;
+  if (!g) {
+    // No big mark to fly: it lands at once, or the answer screen would wait for ever.
+    atterrir(e);
+    return;
+  }
   g->redimensionner(0.001, 0.001);
   greffon_manager->liste_graphismes.push_back(g);
   flottant() = g;

@@ -1,4 +1,5 @@
 #include "../partie_compteurs.hpp"
+#include "partie.hpp"
 #include "tools.hpp"
 #include "vue_jeu_checks.hpp"
 #include "vue_jeu_couronnes.hpp"
@@ -68,5 +69,55 @@ TEST_P(RangeesEcrans, TheBlitzRowOfEightChecksFitsAtTheTopLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Compteurs, RangeesEcrans, ::testing::ValuesIn(ecrans),
                          [](const auto& cas) { return std::string(cas.param.nom); });
+
+}  // namespace
+
+namespace {
+
+// The display gives nothing for the big mark (the probe takes its answer away, and the element with it): the
+// answer screen still gets its way out and its explanation, and the game goes on.
+TEST(GrosseMarqueAbsente, TheAnswerScreenCanStillBeLeftWhenTheBigMarkCannotBeCreated) {
+  struct Cas {
+    const char* nom;
+    const char* mode;
+    bool juste;
+    const char* image;
+  };
+  const Cas cas[] = {{"crown", "challenge", true, "Graphismes/couronne_enorme.png"},
+                     {"green check", "blitz", true, "Graphismes/check_enorme.png"},
+                     {"red check", "blitz", false, "Graphismes/checkred_enorme.png"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test::Harnais h;
+    h.demarrer();
+    test::Partie p(h);
+    test::Sonde sonde;
+    int refus = 0;
+    sonde.reaction = [&](const std::string& nom, const tarvex::Paquet& paquet) {
+      if (nom != "creer graphisme" || paquet.arg(2).texte() != c.image || paquet.expediteur == nullptr) return;
+      sonde.envoyer({"supprimer graphisme", paquet.expediteur->get_data});
+      paquet.expediteur->get_data = tarvex::Valeur();
+      ++refus;
+    };
+    p.nouvelle_partie("moderne", c.mode);
+    if (std::string(c.mode) == "challenge") {
+      ASSERT_TRUE(p.fermer_niveau());
+    }
+    ASSERT_TRUE(p.repondre(c.juste));
+    ASSERT_TRUE(p.attendre_bouton("virer reponse", 3000)) << "the continue area comes";
+    EXPECT_EQ(refus, 1);
+    EXPECT_TRUE(h.images_de(c.image).empty());
+    EXPECT_EQ(h.images_de("Graphismes/bulle.png").size(), 1u) << "the explanation is shown";
+    EXPECT_EQ(sonde.compte("clic quitter reponse"), 1);
+    EXPECT_EQ(sonde.compte("bulle visible"), 1);
+    const auto& marques =
+        h.regisseur().manager.at(std::string(c.mode) == "blitz" ? "vue checks" : "vue couronnes")->greffon_manager;
+    ASSERT_FALSE(marques->liste_graphismes.empty());
+    EXPECT_DOUBLE_EQ(marques->liste_graphismes.back()->graph->alpha, 1) << "the newest small mark is revealed";
+    ASSERT_TRUE(p.continuer_reponse());
+    h.millisecondes(300);
+    EXPECT_EQ(sonde.compte("nouvelle question"), 1);
+  }
+}
 
 }  // namespace
