@@ -188,6 +188,20 @@ void trois_garde(const Lieux& l, const std::vector<std::string>&) {
   EXPECT_GE(ajouts, 1) << "the game sets aside at least one easy question";
 }
 
+// A PNG header claiming 20000 x 20000 pixels (1.6 GB decoded), a few dozen bytes on disk.
+void accueil_demesure(const Lieux& l) {
+  const std::string chemin = l.ressources + "/Graphismes/ecran_accueil.png";
+  fs::remove(chemin);
+  std::string s("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x4e\x20\x00\x00\x4e\x20\x08\x06\x00\x00\x00", 29);
+  ecrire(chemin, s + std::string(4, '\0'));
+}
+
+// Said once in the whole run, though the home screen shows it at the start and after the game.
+void dit_une_fois(const Lieux&, const std::vector<std::string>& lignes) {
+  EXPECT_EQ(compter(lignes, "ERREUR TARVEX : image trop grande : Graphismes/ecran_accueil.png (20000 x 20000)"), 1);
+  EXPECT_EQ(compter(lignes, "image illisible : Graphismes/ecran_accueil.png"), 0);
+}
+
 // The records that were good are still there after the repair and the game.
 void records_gardes(const Lieux& l, const std::vector<std::string>&) {
   const std::string s = lire(l.documents + "/sauvegarde");
@@ -206,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ERREUR TARVEX : image illisible : Graphismes/fleche.png"},
         Cas{"DecorAbsent", sans_ressource("Graphismes/ecran_accueil.png"),
             "ERREUR TARVEX : image illisible : Graphismes/ecran_accueil.png"},
+        Cas{"ImageDemesuree", accueil_demesure, "ERREUR TARVEX : image trop grande : Graphismes/ecran_accueil.png",
+            "antique", "challenge", dit_une_fois},
         Cas{"SonAbsent", sans_ressource("Sons/clic.mp3"), "ERREUR TARVEX : son illisible : "},
         Cas{"SonIllisible", ressource_abimee("Sons/bravo.mp3"), "ERREUR TARVEX : son illisible : "},
         Cas{"PoliceAbsente", sans_ressource("Polices/Cabin-SemiBold.otf"), "ERREUR TARVEX : police introuvable : "},

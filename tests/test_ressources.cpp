@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "Moteur/affichage.hpp"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,6 +61,10 @@ TEST(Ressources, EveryPictureHasTheSizeTheLayoutAssumes) {
     ASSERT_NE(s, nullptr) << chemin;
     EXPECT_EQ(s->w, w) << chemin;
     EXPECT_EQ(s->h, h) << chemin;
+    // Within what the game reads, or it would be left out as too large.
+    EXPECT_LE(static_cast<std::uint32_t>(w), moteur::Graphisme::cote_max) << chemin;
+    EXPECT_LE(static_cast<std::uint32_t>(h), moteur::Graphisme::cote_max) << chemin;
+    EXPECT_LE(static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h), moteur::Graphisme::pixels_max) << chemin;
     SDL_FreeSurface(s);
     ++n;
   }

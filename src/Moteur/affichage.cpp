@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <string>
 #include <tuple>
 
 #include "Moteur/journal.hpp"
@@ -419,14 +420,44 @@ bool est_opaque(SDL_Surface* s) {
 }
 }  // namespace
 
+namespace {
+// A PNG decoded only once its header has given a size the game can hold; nullptr, with its line when `dire`.
+SDL_Surface* lire_png(const std::string& chemin, bool dire) {
+  auto illisible = [&]() -> SDL_Surface* {
+    if (dire) journal("ERREUR TARVEX : image illisible : " + chemin);
+    return nullptr;
+  };
+  const std::string complet = Images::instance().dossier() + "/" + chemin;
+  SDL_RWops* f = SDL_RWFromFile(complet.c_str(), "rb");
+  if (f == nullptr) return illisible();
+  // Signature, then the IHDR chunk: its length, its name, the width and height in big-endian order.
+  std::array<unsigned char, 24> e{};
+  if (SDL_RWread(f, e.data(), 1, e.size()) != e.size() || std::memcmp(e.data(), "\x89PNG\r\n\x1a\n", 8) != 0 ||
+      std::memcmp(e.data() + 12, "IHDR", 4) != 0 || SDL_RWseek(f, 0, RW_SEEK_SET) != 0) {
+    SDL_RWclose(f);
+    return illisible();
+  }
+  auto mot = [&](std::size_t i) {
+    return (std::uint32_t{e[i]} << 24) | (std::uint32_t{e[i + 1]} << 16) | (std::uint32_t{e[i + 2]} << 8) |
+           std::uint32_t{e[i + 3]};
+  };
+  const std::uint32_t w = mot(16), h = mot(20);
+  if (w > Graphisme::cote_max || h > Graphisme::cote_max || std::uint64_t{w} * h > Graphisme::pixels_max) {
+    SDL_RWclose(f);
+    if (dire)
+      journal("ERREUR TARVEX : image trop grande : " + chemin + " (" + std::to_string(w) + " x " + std::to_string(h) +
+              ")");
+    return nullptr;
+  }
+  SDL_Surface* s = IMG_LoadTyped_RW(f, 1, "PNG");
+  return s != nullptr ? s : illisible();
+}
+}  // namespace
+
 Graphisme::Graphisme(std::string chemin, bool lire) : chemin_(std::move(chemin)) {
   if (!lire) return;
-  const std::string complet = Images::instance().dossier() + "/" + chemin_;
-  surface_ = IMG_Load(complet.c_str());
-  if (surface_ == nullptr) {
-    journal("ERREUR TARVEX : image illisible : " + chemin_);
-    return;
-  }
+  surface_ = lire_png(chemin_, true);
+  if (surface_ == nullptr) return;
   w_ = surface_->w;
   h_ = surface_->h;
   opaque_ = est_opaque(surface_);
@@ -443,8 +474,7 @@ SDL_Texture* Graphisme::texture(SDL_Renderer* renderer) {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   if (surface_ == nullptr) {  // made already for another target: read the file again
-    const std::string complet = Images::instance().dossier() + "/" + chemin_;
-    surface_ = IMG_Load(complet.c_str());
+    surface_ = lire_png(chemin_, false);
     if (surface_ == nullptr) return nullptr;
   }
   texture_ = creer_texture(renderer, surface_);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -171,6 +172,10 @@ class Graphisme {
  public:
   // Unreadable files are tried once only: `lire` false makes an empty picture.
   Graphisme(std::string chemin, bool lire);
+  // The largest picture read: well over any the game ships (1800 pixels wide, 1.1 million pixels), well under
+  // what would exhaust a phone's memory. The size is read from the header, so a larger one is never decoded.
+  static constexpr std::uint32_t cote_max = 4096;
+  static constexpr std::uint64_t pixels_max = std::uint64_t{4} << 20;
   ~Graphisme();
   Graphisme(const Graphisme&) = delete;
   Graphisme& operator=(const Graphisme&) = delete;

@@ -1,11 +1,16 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "Moteur/journal.hpp"
 #include "harnais.hpp"
 
 namespace {
@@ -250,6 +255,75 @@ TEST(TextureDeRendu, AKeptTextureDiesWithItsRendererEvenWhenTheAddressComesBack)
   moteur::renderer_detruit(renderer);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(cible);
+}
+
+}  // namespace
+
+namespace {
+
+// A PNG's signature and header chunk alone, claiming the size given: a few dozen bytes on disk.
+std::string entete_png(std::uint32_t w, std::uint32_t h) {
+  std::string s("\x89PNG\r\n\x1a\n", 8);
+  auto mot = [&s](std::uint32_t v) {
+    for (int d = 24; d >= 0; d -= 8) s += static_cast<char>((v >> d) & 0xff);
+  };
+  mot(13);
+  s += "IHDR";
+  mot(w);
+  mot(h);
+  s += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlace
+  mot(0);                                       // a CRC never looked at: the size alone refuses it
+  return s;
+}
+
+// The size is read from the header first: a picture larger than the game can hold is never decoded, is said
+// once, and is left out for good; the largest allowed ones are read.
+class ImagesTaille : public test::AvecImagesEssai {};
+
+TEST_F(ImagesTaille, APictureTooLargeIsLeftOutFromItsHeaderAlone) {
+  struct Cas {
+    const char* nom;
+    std::uint32_t w, h;
+    bool vraie;  // a whole PNG, else its header alone
+    bool lue;
+  };
+  const Cas cas[] = {
+      {"20000 x 20000", 20000, 20000, false, false},
+      {"one side too long", moteur::Graphisme::cote_max + 1, 1, false, false},
+      {"too many pixels", 2049, 2048, false, false},
+      {"the longest side", moteur::Graphisme::cote_max, 16, true, true},
+      {"the most pixels", 2048, 2048, true, true},
+  };
+  const std::string dossier = Images::instance().dossier() + "/Essais/";
+  int k = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string chemin = "Essais/taille" + std::to_string(++k) + ".png";
+    if (c.vraie) {
+      SDL_Surface* s =
+          SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(c.w), static_cast<int>(c.h), 32, SDL_PIXELFORMAT_RGBA32);
+      ASSERT_NE(s, nullptr);
+      ASSERT_EQ(IMG_SavePNG(s, (dossier + "taille" + std::to_string(k) + ".png").c_str()), 0);
+      SDL_FreeSurface(s);
+    } else {
+      std::ofstream(dossier + "taille" + std::to_string(k) + ".png", std::ios::binary) << entete_png(c.w, c.h);
+    }
+    const std::string ligne = "ERREUR TARVEX : image trop grande : " + chemin + " (" + std::to_string(c.w) + " x " +
+                              std::to_string(c.h) + ")";
+    int w = 0, ht = 0;
+    EXPECT_EQ(Images::instance().taille(chemin, w, ht), c.lue);
+    EXPECT_EQ(w, c.lue ? static_cast<int>(c.w) : 0);
+    EXPECT_EQ(ht, c.lue ? static_cast<int>(c.h) : 0);
+    EXPECT_EQ(h.lignes_contenant(ligne), c.lue ? 0 : 1);
+    EXPECT_EQ(h.lignes_contenant("image illisible : " + chemin), 0) << "too large is not unreadable";
+    // Shown on screen, then asked again after every user has gone: not read again.
+    {
+      auto image = std::make_shared<moteur::Image>(chemin);
+      EXPECT_EQ(image->chargee(), c.lue);
+    }
+    auto encore = std::make_shared<moteur::Image>(chemin);
+    EXPECT_EQ(h.lignes_contenant(ligne), c.lue ? 0 : 1);
+  }
 }
 
 }  // namespace
