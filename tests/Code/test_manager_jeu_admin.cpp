@@ -203,7 +203,7 @@ TEST_P(BanqueAbimee, OneLineTheAlertAndBackToTheMenusWithTheSaveUntouched) {
   EXPECT_FALSE(actif(h, "admin jeu"));
   EXPECT_TRUE(actif(h, "admin intro"));
   EXPECT_EQ(sonde.compte("fin de partie"), 0) << "no end of game";
-  for (const char* fin : {"victoire", "Toutes questions", "Note :", "Game over"})
+  for (const char* fin : {"Fin de partie", "victoire", "Record battu", "Toutes questions", "Note :", "au niveau"})
     EXPECT_FALSE(h.texte_visible(fin)) << fin;
   EXPECT_EQ(h.lire_document("sauvegarde"), sauve);
   h.fermer_fenetre();
