@@ -510,11 +510,18 @@ struct Lecture {
       : coupee(mots(replier(texte), true)), jointe(mots(replier(texte), false)) {}
 };
 
-// The phrase, whole, somewhere in the text, whichever way apostrophes are read.
+// The phrase, whole, somewhere in the text, whichever way apostrophes are read; a leading article
+// may be missing ("du Sacre du printemps" names "Le Sacre du printemps").
 bool mentionne(const Lecture& texte, const Lecture& phrase) {
-  for (const auto* t : {&texte.coupee, &texte.jointe})
-    for (const auto* p : {&phrase.coupee, &phrase.jointe})
+  static const std::set<std::string> articles = {"le", "la", "les", "l"};
+  for (const auto* t : {&texte.coupee, &texte.jointe}) {
+    for (const auto* p : {&phrase.coupee, &phrase.jointe}) {
       if (contient(*t, *p)) return true;
+      if (p->size() > 1 && articles.count(p->front()) != 0 &&
+          contient(*t, std::vector<std::string>(p->begin() + 1, p->end())))
+        return true;
+    }
+  }
   return false;
 }
 
