@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -236,6 +237,47 @@ TEST(Recoupements, AnswerGivenAwayWithItsFactAndNearDuplicateAreReported) {
             "recoupement_b.txt: question 3: near-duplicate: same right answer 'Georges+Carpentier' as "
             "recoupement_a:2, with the options Battling Siki, Eugène Criqui too; if harmless, allow "
             "'recoupement_a:2 recoupement_b:3 <reason>' in the allowances");
+}
+
+// One question block per entry: text, the right option first among four, hint, explanation.
+compilateur::Source banc(const std::string& nom, const std::vector<std::array<std::string, 4>>& questions) {
+  std::string texte;
+  int n = 0;
+  for (const auto& [q, bonne, indice, explication] : questions) {
+    const std::string k = std::to_string(++n);
+    texte += "Q: " + q + "\n* " + bonne + "\n- Autre " + k + "\n- Encore " + k + "\n- Aucune " + k + "\nI: " + indice +
+             "\nE: " + explication + "\n\n";
+  }
+  return compilateur::analyser(nom, texte);
+}
+
+TEST(Recoupements, TheAnswerIsFoundWhicheverWayApostrophesArticlesAndHyphensAreWritten) {
+  struct Cas {
+    const char* reponse;
+    const char* mention;  // in the other question's explanation, beside the tying words "Paris" and "musique"
+    bool donnee;
+  };
+  const Cas cas[] = {
+      {"Tiananmen", "place Tian'anmen", true},
+      {"Le Sacre du+printemps", "du \"Sacre du printemps\"", true},
+      {"Comme d'+habitude", "chanson Comme d'habitude", true},
+      {"Autriche", "l'Autriche-Hongrie", false},
+      {"Rouge", "Rougemont", false},
+  };
+  for (const auto& c : cas) {
+    const std::string question = "Quelle oeuvre de musique fait scandale a Paris ?";
+    const auto a =
+        banc("a.txt", {{{question, c.reponse, "Elle est jouee a Paris.", "Une musique nouvelle."}},
+                       {{"Quel pont de Londres s'ouvre ?", "Tower Bridge", "Sur la Tamise.", "Il se leve."}},
+                       {{"Quel fleuve baigne Rome ?", "Tibre", "Il est jaune.", "Il descend des Apennins."}}});
+    const auto b =
+        banc("b.txt", {{{"Qui dirige a Paris ?", "Un chef", "Il aime la musique.",
+                         std::string("Il dirige a Paris la musique de ") + c.mention + "."}},
+                       {{"Quelle ville accueille le Tour ?", "Nice", "Au bord de la mer.", "Sous le soleil."}}});
+    const auto messages = textes(compilateur::recoupements({a, b}, {}, compilateur::ReglagesRecoupements{1.0}));
+    EXPECT_EQ(messages.size(), c.donnee ? 1u : 0u) << c.reponse << " / " << c.mention << ":\n"
+                                                   << ::testing::PrintToString(messages);
+  }
 }
 
 TEST(Recoupements, AllowedHitIsDroppedAndAStaleOrUnexplainedAllowanceIsReported) {
