@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -61,6 +63,7 @@ TEST_F(Questions, EachBrokenRuleIsReportedWithFileQuestionAndRule) {
       {"plus_hors_option.txt", "plus-outside-option", "in the hint"},
       {"plus_multiple.txt", "plus-count", "option 1"},
       {"guillemet.txt", "double-quote", "option 1"},
+      {"apostrophe_guillemet.txt", "single-quote", "in the explanation at ''M'enfin !'"},
       {"texte_vide.txt", "empty-text", "the hint is empty"},
       {"option_double.txt", "duplicate-option", "options 1 and 3 read 'Joseph Joffre'"},
       {"largeur_option.txt", "option-width", "'Constantinople la grande'"},
@@ -87,6 +90,10 @@ TEST_F(Questions, GoodFilePassesAtEverySizeLimitButNotBelowTheMinimumCount) {
   EXPECT_EQ(textes(compilateur::valider(source, petites)), std::vector<std::string>{});
   EXPECT_EQ(textes(compilateur::valider(source)),
             std::vector<std::string>{"bonne.txt: question-count: 2 questions, at least 40 needed"});
+}
+
+TEST_F(Questions, ApostrophesAfterALetterAreNoQuotation) {
+  EXPECT_EQ(textes(compilateur::valider(fixture("apostrophes_permises.txt"), petites)), std::vector<std::string>{});
 }
 
 TEST_F(Questions, SourceIsReadInFileOrderWithTheMarkedOption) {
@@ -205,6 +212,102 @@ TEST_F(Questions, RepeatedQuestionAcrossFilesNamesBothPlaces) {
       << messages[0];
   // A repeat inside one file is left to that file's own check.
   EXPECT_TRUE(compilateur::doublons({fixture("question_double.txt")}).empty());
+}
+
+// The fixtures make a bank of eight questions, where every word is rare: a lower bar than the real bank's.
+const compilateur::ReglagesRecoupements petit_banc{3.0};
+
+std::vector<compilateur::Source> banc_recoupements() {
+  return {fixture("recoupement_a.txt"), fixture("recoupement_b.txt")};
+}
+
+TEST(Recoupements, AnswerGivenAwayWithItsFactAndNearDuplicateAreReported) {
+  const auto messages = textes(compilateur::recoupements(banc_recoupements(), {}, petit_banc));
+  // Not the bare mention of Rethondes in recoupement_b 2, not the boxer question sharing one distractor,
+  // not the two true/false questions.
+  ASSERT_EQ(messages.size(), 2u) << ::testing::PrintToString(messages);
+  const std::string fuite =
+      "recoupement_a.txt: question 1: answer-given-away: its answer 'Rethondes' is in the "
+      "explanation of recoupement_b:1 ";
+  EXPECT_EQ(messages[0].rfind(fuite, 0), 0u) << messages[0];
+  for (const char* lien : {"1918", "armist", "novemb", "signe"})
+    EXPECT_NE(messages[0].find(lien), std::string::npos) << lien << " in " << messages[0];
+  EXPECT_NE(messages[0].find("allow 'recoupement_a:1 recoupement_b:1 <reason>'"), std::string::npos) << messages[0];
+  EXPECT_EQ(messages[1],
+            "recoupement_b.txt: question 3: near-duplicate: same right answer 'Georges+Carpentier' as "
+            "recoupement_a:2, with the options Battling Siki, Eugène Criqui too; if harmless, allow "
+            "'recoupement_a:2 recoupement_b:3 <reason>' in the allowances");
+}
+
+// One question block per entry: text, the right option first among four, hint, explanation.
+compilateur::Source banc(const std::string& nom, const std::vector<std::array<std::string, 4>>& questions) {
+  std::string texte;
+  int n = 0;
+  for (const auto& [q, bonne, indice, explication] : questions) {
+    const std::string k = std::to_string(++n);
+    texte += "Q: " + q + "\n* " + bonne + "\n- Autre " + k + "\n- Encore " + k + "\n- Aucune " + k + "\nI: " + indice +
+             "\nE: " + explication + "\n\n";
+  }
+  return compilateur::analyser(nom, texte);
+}
+
+TEST(Recoupements, TheAnswerIsFoundWhicheverWayApostrophesArticlesAndHyphensAreWritten) {
+  struct Cas {
+    const char* reponse;
+    const char* mention;  // in the other question's explanation, beside the tying words "Paris" and "musique"
+    bool donnee;
+  };
+  const Cas cas[] = {
+      {"Tiananmen", "place Tian'anmen", true},
+      {"Le Sacre du+printemps", "du \"Sacre du printemps\"", true},
+      {"Comme d'+habitude", "chanson Comme d'habitude", true},
+      {"Autriche", "l'Autriche-Hongrie", false},
+      {"Rouge", "Rougemont", false},
+  };
+  for (const auto& c : cas) {
+    const std::string question = "Quelle oeuvre de musique fait scandale a Paris ?";
+    const auto a =
+        banc("a.txt", {{{question, c.reponse, "Elle est jouee a Paris.", "Une musique nouvelle."}},
+                       {{"Quel pont de Londres s'ouvre ?", "Tower Bridge", "Sur la Tamise.", "Il se leve."}},
+                       {{"Quel fleuve baigne Rome ?", "Tibre", "Il est jaune.", "Il descend des Apennins."}}});
+    const auto b =
+        banc("b.txt", {{{"Qui dirige a Paris ?", "Un chef", "Il aime la musique.",
+                         std::string("Il dirige a Paris la musique de ") + c.mention + "."}},
+                       {{"Quelle ville accueille le Tour ?", "Nice", "Au bord de la mer.", "Sous le soleil."}}});
+    const auto messages = textes(compilateur::recoupements({a, b}, {}, compilateur::ReglagesRecoupements{1.0}));
+    EXPECT_EQ(messages.size(), c.donnee ? 1u : 0u) << c.reponse << " / " << c.mention << ":\n"
+                                                   << ::testing::PrintToString(messages);
+  }
+}
+
+TEST(Recoupements, AllowedHitIsDroppedAndAStaleOrUnexplainedAllowanceIsReported) {
+  const auto admissions = compilateur::lire_admissions(dossier_fixtures / "admissions.lst", "admissions.lst");
+  ASSERT_EQ(admissions.lignes.size(), 2u);
+  EXPECT_EQ(admissions.lignes[0].cle, "recoupement_a:1 recoupement_b:1");
+  EXPECT_EQ(admissions.lignes[0].raison, "the fixture's leak, judged harmless here");
+  EXPECT_EQ(admissions.lignes[0].ligne, 2);
+  const auto messages = textes(compilateur::recoupements(banc_recoupements(), admissions, petit_banc));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "admissions.lst: allowance: line 4: 'recoupement_a:2 recoupement_b:3' is not '<file>:<id> "
+                "<file>:<id> <reason>'",
+                "recoupement_b.txt: question 3: near-duplicate: same right answer 'Georges+Carpentier' as "
+                "recoupement_a:2, with the options Battling Siki, Eugène Criqui too; if harmless, allow "
+                "'recoupement_a:2 recoupement_b:3 <reason>' in admissions.lst",
+                "admissions.lst: allowance: line 3: 'recoupement_a:2 recoupement_b:9' matches no hit any more; "
+                "remove it"}));
+}
+
+TEST(Recoupements, TheRealBankHasNoHitBeyondItsAllowances) {
+  const fs::path dossier = fs::path(ORIBELLE_SOURCE_DIR) / "questions";
+  std::vector<compilateur::Source> sources;
+  for (const auto& e : fs::directory_iterator(dossier))
+    if (e.path().extension() == ".txt") sources.push_back(compilateur::lire(e.path(), e.path().filename().string()));
+  std::sort(sources.begin(), sources.end(), [](const auto& a, const auto& b) { return a.fichier < b.fichier; });
+  ASSERT_EQ(sources.size(), 12u);
+  const auto admissions = compilateur::lire_admissions(dossier / "recoupements-admis.lst");
+  EXPECT_EQ(textes(compilateur::recoupements(sources, admissions)), std::vector<std::string>{});
+  EXPECT_EQ(textes(compilateur::doublons(sources)), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -206,6 +208,7 @@ class Verification {
     if (t.front() == ' ') signaler(regles::espace_debut, quoi + " starts with a space");
     if (t.back() == ' ') signaler(regles::espace_fin, quoi + " ends with a space");
     if (t.find("  ") != std::string::npos) signaler(regles::double_espace, "two spaces in a row in " + quoi);
+    apostrophes(t, quoi);
     const auto plus = static_cast<std::size_t>(std::count(t.begin(), t.end(), '+'));
     if (!option) {
       if (plus > 0) signaler(regles::plus_hors_option, "'+' in " + quoi);
@@ -254,6 +257,20 @@ class Verification {
   }
 
  private:
+  // An apostrophe follows a letter (l'an, d'+habitude, Vel' d'Hiv); a quote that follows anything else
+  // opens a quotation, which the bank writes in double quotes.
+  void apostrophes(const std::string& t, const std::string& quoi) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i] != '\'') continue;
+      const auto avant = i == 0 ? ' ' : static_cast<unsigned char>(t[i - 1]);
+      // Every allowed character beyond ASCII is a letter.
+      if (std::isalnum(avant) != 0 || avant >= 0x80) continue;
+      signaler(regles::apostrophe, "a single quote opens a quotation in " + quoi + " at '" + extrait(t.substr(i), 30) +
+                                       "'; quote with '\"'");
+      return;
+    }
+  }
+
   void caracteres(const std::string& t, const std::string& quoi) {
     std::set<long> vus;
     for (const auto& c : decoder(t)) {
@@ -417,6 +434,313 @@ std::vector<Message> doublons(const std::vector<Source>& sources) {
                        std::to_string(it->second.numero) + " '" + extrait(q.question, 60) + "'"});
     }
   }
+  return r;
+}
+
+namespace {
+
+// Texts compared as a reader would: lower case, accents off, '+' and punctuation as spaces. Apostrophes
+// and hyphens are kept for the word splitting below.
+std::string replier(const std::string& s) {
+  std::string r;
+  r.reserve(s.size());
+  for (const auto& c : decoder(s)) {
+    const long k = c.code;
+    if (k >= 'A' && k <= 'Z') {
+      r.push_back(static_cast<char>(k - 'A' + 'a'));
+    } else if ((k >= 'a' && k <= 'z') || (k >= '0' && k <= '9') || k == '\'' || k == '-') {
+      r.push_back(static_cast<char>(k));
+    } else if (k == U'à' || k == U'â' || k == U'ä') {
+      r.push_back('a');
+    } else if (k == U'æ') {
+      r += "ae";
+    } else if (k == U'ç') {
+      r.push_back('c');
+    } else if (k == U'è' || k == U'é' || k == U'ê' || k == U'ë') {
+      r.push_back('e');
+    } else if (k == U'î' || k == U'ï') {
+      r.push_back('i');
+    } else if (k == U'ô') {
+      r.push_back('o');
+    } else if (k == U'ù' || k == U'û' || k == U'ü') {
+      r.push_back('u');
+    } else {
+      r.push_back(' ');
+    }
+  }
+  return r;
+}
+
+bool alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Words for finding a phrase: hyphenated names stay whole ("Autriche" is not in "Autriche-Hongrie").
+// An apostrophe either splits ("l'Allemagne") or joins ("Tian'anmen"); callers try both.
+std::vector<std::string> mots(const std::string& replie, bool apostrophe_coupe) {
+  std::vector<std::string> r;
+  std::string mot;
+  auto fin = [&] {
+    while (!mot.empty() && mot.back() == '-') mot.pop_back();
+    if (!mot.empty()) r.push_back(mot);
+    mot.clear();
+  };
+  for (const char c : replie) {
+    if (alnum(c)) {
+      mot.push_back(c);
+    } else if (c == '-' && !mot.empty() && mot.back() != '-') {
+      mot.push_back(c);
+    } else if (c == '\'' && !apostrophe_coupe) {
+      continue;
+    } else {
+      fin();
+    }
+  }
+  fin();
+  return r;
+}
+
+bool contient(const std::vector<std::string>& texte, const std::vector<std::string>& phrase) {
+  if (phrase.empty() || phrase.size() > texte.size()) return false;
+  return std::search(texte.begin(), texte.end(), phrase.begin(), phrase.end()) != texte.end();
+}
+
+// A text's words read both ways of its apostrophes.
+struct Lecture {
+  std::vector<std::string> coupee, jointe;
+  explicit Lecture(const std::string& texte)
+      : coupee(mots(replier(texte), true)), jointe(mots(replier(texte), false)) {}
+};
+
+// The phrase, whole, somewhere in the text, whichever way apostrophes are read; a leading article
+// may be missing ("du Sacre du printemps" names "Le Sacre du printemps").
+bool mentionne(const Lecture& texte, const Lecture& phrase) {
+  static const std::set<std::string> articles = {"le", "la", "les", "l"};
+  for (const auto* t : {&texte.coupee, &texte.jointe}) {
+    for (const auto* p : {&phrase.coupee, &phrase.jointe}) {
+      if (contient(*t, *p)) return true;
+      if (p->size() > 1 && articles.count(p->front()) != 0 &&
+          contient(*t, std::vector<std::string>(p->begin() + 1, p->end())))
+        return true;
+    }
+  }
+  return false;
+}
+
+// Words that say nothing of which fact a text is about: grammar, and the words every question uses.
+const std::set<std::string>& vides() {
+  static const std::set<std::string> v = {
+      "alors",   "ainsi",    "annee",     "annees",    "apres",      "aussi",      "autre",      "autres",
+      "avait",   "avant",    "avec",      "avoir",     "celle",      "celles",     "celui",      "cent",
+      "cette",   "ceux",     "chez",      "cinq",      "comme",      "contre",     "dans",       "deja",
+      "depuis",  "deux",     "devenu",    "devient",   "dirige",     "dirigeant",  "dirigeants", "dont",
+      "donc",    "elle",     "elles",     "encore",    "entre",      "etat",       "etats",      "etre",
+      "faire",   "fait",     "faux",      "fois",      "font",       "grand",      "grande",     "grandes",
+      "grands",  "guerre",   "jusqu",     "leur",      "leurs",      "lors",       "mais",       "meme",
+      "mille",   "moins",    "monde",     "nous",      "parti",      "pays",       "plus",       "pour",
+      "premier", "premiere", "premieres", "premiers",  "president",  "presidente", "puis",       "quand",
+      "quatre",  "quel",     "quelle",    "quelles",   "quels",      "reste",      "republique", "sans",
+      "sera",    "seul",     "seule",     "seuls",     "siecle",     "sont",       "sous",       "tous",
+      "tout",    "toute",    "toutes",    "trois",     "tres",       "unis",       "vers",       "ville",
+      "vous",    "vrai",     "accueille", "accueilli", "accueillie", "remporte",   "gagne",      "ancien",
+      "appelle", "appele",   "nom",       "lance",     "lancee",     "cet",        "ces",        "ont",
+      "ete",     "ans",      "dix",       "eux",       "lui",        "qui",        "que",        "quoi",
+      "une",     "des",      "les",       "aux",       "sur",        "par",        "son",        "ses",
+      "sa",      "ce"};
+  return v;
+}
+
+// The words of a text that can tie it to a fact: a six-letter stem of each longer word, and years.
+std::set<std::string> racines(const std::string& texte) {
+  std::set<std::string> r;
+  std::string mot;
+  auto fin = [&] {
+    if (mot.empty()) return;
+    const bool nombre = std::all_of(mot.begin(), mot.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (nombre ? mot.size() == 4 : mot.size() >= 4 && vides().count(mot) == 0) r.insert(mot.substr(0, 6));
+    mot.clear();
+  };
+  for (const char c : replier(texte)) {
+    if (alnum(c)) {
+      mot.push_back(c);
+    } else {
+      fin();
+    }
+  }
+  fin();
+  return r;
+}
+
+std::string nom_court(const std::string& fichier) { return fs::path(fichier).stem().string(); }
+
+std::string lieu(const Source& s, const Question& q) { return nom_court(s.fichier) + ":" + std::to_string(q.numero); }
+
+// Option texts compared without case, accents, punctuation or line breaks.
+std::string cle_option(const std::string& t) {
+  std::string r;
+  for (const auto& m : mots(replier(t), true)) {
+    std::string sans_tiret = m;
+    std::replace(sans_tiret.begin(), sans_tiret.end(), '-', ' ');
+    r += (r.empty() ? "" : " ") + sans_tiret;
+  }
+  return r;
+}
+
+// Answers anyone may share: either/or words and bare numbers.
+bool reponse_commune(const std::string& cle) {
+  if (cle == "vrai" || cle == "faux" || cle == "oui" || cle == "non") return true;
+  return std::all_of(cle.begin(), cle.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' '; });
+}
+
+std::string joindre(const std::set<std::string>& s) {
+  std::string r;
+  for (const auto& m : s) r += (r.empty() ? "" : ", ") + m;
+  return r;
+}
+
+}  // namespace
+
+Admissions analyser_admissions(const std::string& fichier, const std::string& contenu) {
+  Admissions a;
+  a.fichier = fichier;
+  std::set<std::string> vues;
+  std::istringstream flux(contenu);
+  std::string l;
+  static const std::regex forme(R"(^([a-z0-9_]+:[0-9]+) ([a-z0-9_]+:[0-9]+) +(.*\S)\s*$)");
+  for (int n = 1; std::getline(flux, l); ++n) {
+    if (blanche(l) || l.front() == '#') continue;
+    const std::string ou = "line " + std::to_string(n) + ": ";
+    std::smatch m;
+    if (!std::regex_match(l, m, forme)) {
+      a.format.push_back(
+          {fichier, 0, regles::admission, ou + "'" + extrait(l) + "' is not '<file>:<id> <file>:<id> <reason>'"});
+      continue;
+    }
+    const std::string cle = m[1].str() + " " + m[2].str();
+    if (!vues.insert(cle).second) {
+      a.format.push_back({fichier, 0, regles::admission, ou + "'" + cle + "' is allowed twice"});
+      continue;
+    }
+    a.lignes.push_back({cle, m[3].str(), n});
+  }
+  return a;
+}
+
+Admissions lire_admissions(const fs::path& chemin, const std::string& nom) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) throw std::runtime_error("cannot read " + chemin.string());
+  std::ostringstream contenu;
+  contenu << f.rdbuf();
+  return analyser_admissions(nom.empty() ? chemin.string() : nom, contenu.str());
+}
+
+std::vector<Message> recoupements(const std::vector<Source>& sources, const Admissions& admissions,
+                                  const ReglagesRecoupements& reglages) {
+  struct Fiche {
+    const Source* source;
+    const Question* q;
+    std::string reponse;             // the right option as written
+    std::string cle;                 // and as compared
+    std::set<std::string> contexte;  // what the question is about: its text and its hint
+    std::set<std::string> propres;   // stems of the answer itself, which tie nothing
+    std::set<std::string> sujet;     // stems of its text and its answer, for its own hint and explanation
+    std::vector<Lecture> champs;     // its text, hint and explanation
+    std::vector<std::set<std::string>> racines_champs;
+    Lecture lecture_reponse{""};
+  };
+  std::vector<Fiche> fiches;
+  std::map<std::string, int> frequence;
+  for (const auto& s : sources) {
+    for (const auto& q : s.questions) {
+      if (q.bonne < 0) continue;
+      Fiche f{&s, &q, q.choix[static_cast<std::size_t>(q.bonne)], {}, {}, {}, {}, {}, {}, Lecture("")};
+      for (const auto* t : {&q.question, &q.indice, &q.explication}) {
+        f.champs.emplace_back(*t);
+        f.racines_champs.push_back(racines(*t));
+      }
+      f.lecture_reponse = Lecture(f.reponse);
+      f.cle = cle_option(f.reponse);
+      f.propres = racines(f.reponse);
+      for (const auto& r : racines(q.question + " " + q.indice)) f.contexte.insert(r);
+      for (const auto& r : f.propres) f.contexte.erase(r);
+      f.sujet = racines(q.question + " " + f.reponse);
+      std::set<std::string> tout = racines(q.question + " " + q.indice + " " + q.explication);
+      for (const auto& c : q.choix)
+        for (const auto& r : racines(c)) tout.insert(r);
+      for (const auto& r : tout) ++frequence[r];
+      fiches.push_back(std::move(f));
+    }
+  }
+  const double n = static_cast<double>(fiches.size());
+  auto poids = [&](const std::string& r) {
+    const auto it = frequence.find(r);
+    return std::log(n / (it == frequence.end() ? 1.0 : static_cast<double>(it->second)));
+  };
+
+  std::map<std::string, const Admission*> admis;
+  for (const auto& a : admissions.lignes) admis.emplace(a.cle, &a);
+  std::set<std::string> servies;
+  std::vector<Message> r = admissions.format;
+  auto retenir = [&](const Fiche& f, const char* regle, const std::string& cle, const std::string& detail) {
+    if (admis.count(cle) != 0) {
+      servies.insert(cle);
+      return;
+    }
+    r.push_back({f.source->fichier, f.q->numero, regle,
+                 detail + "; if harmless, allow '" + cle + " <reason>' in " +
+                     (admissions.fichier.empty() ? "the allowances" : admissions.fichier)});
+  };
+
+  for (const auto& donnee : fiches) {
+    if (reponse_commune(donnee.cle)) continue;
+    for (const auto& autre : fiches) {
+      if (&autre == &donnee) continue;
+      const std::pair<const char*, const std::string*> champs[] = {
+          {"text", &autre.q->question}, {"hint", &autre.q->indice}, {"explanation", &autre.q->explication}};
+      for (std::size_t k = 0; k < 3; ++k) {
+        const auto& [nom, texte] = champs[k];
+        if (!mentionne(autre.champs[k], donnee.lecture_reponse)) continue;
+        std::set<std::string> autour = autre.racines_champs[k];
+        autour.insert(autre.sujet.begin(), autre.sujet.end());
+        std::set<std::string> liens;
+        double force = 0;
+        for (const auto& m : autour) {
+          if (donnee.contexte.count(m) == 0 || donnee.propres.count(m) != 0) continue;
+          liens.insert(m);
+          force += poids(m);
+        }
+        if (force < reglages.seuil) continue;
+        const std::string cle = lieu(*donnee.source, *donnee.q) + " " + lieu(*autre.source, *autre.q);
+        retenir(donnee, regles::reponse_donnee, cle,
+                std::string("its answer '") + donnee.reponse + "' is in the " + nom + " of " +
+                    lieu(*autre.source, *autre.q) + " '" + extrait(*texte, 60) + "', tied by " + joindre(liens));
+      }
+    }
+  }
+
+  for (std::size_t i = 0; i < fiches.size(); ++i) {
+    const auto& a = fiches[i];
+    if (reponse_commune(a.cle)) continue;
+    std::set<std::string> options_a;
+    for (const auto& c : a.q->choix) options_a.insert(cle_option(c));
+    for (std::size_t j = i + 1; j < fiches.size(); ++j) {
+      const auto& b = fiches[j];
+      if (b.cle != a.cle) continue;
+      std::set<std::string> communes;
+      for (const auto& c : b.q->choix) {
+        const std::string k = cle_option(c);
+        if (k != a.cle && options_a.count(k) != 0) communes.insert(c);
+      }
+      if (communes.size() < 2) continue;
+      const std::string cle = lieu(*a.source, *a.q) + " " + lieu(*b.source, *b.q);
+      retenir(b, regles::quasi_doublon, cle,
+              "same right answer '" + b.reponse + "' as " + lieu(*a.source, *a.q) + ", with the options " +
+                  joindre(communes) + " too");
+    }
+  }
+
+  for (const auto& a : admissions.lignes)
+    if (servies.count(a.cle) == 0)
+      r.push_back({admissions.fichier, 0, regles::admission,
+                   "line " + std::to_string(a.ligne) + ": '" + a.cle + "' matches no hit any more; remove it"});
   return r;
 }
 

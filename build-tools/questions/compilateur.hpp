@@ -42,6 +42,7 @@ inline constexpr const char* espace_fin = "trailing-space";
 inline constexpr const char* plus_hors_option = "plus-outside-option";
 inline constexpr const char* plus_multiple = "plus-count";
 inline constexpr const char* guillemet = "double-quote";
+inline constexpr const char* apostrophe = "single-quote";
 inline constexpr const char* texte_vide = "empty-text";
 inline constexpr const char* option_double = "duplicate-option";
 inline constexpr const char* largeur_option = "option-width";
@@ -50,6 +51,9 @@ inline constexpr const char* lignes_indice = "hint-lines";
 inline constexpr const char* lignes_explication = "explanation-lines";
 inline constexpr const char* question_double = "duplicate-question";
 inline constexpr const char* nombre = "question-count";
+inline constexpr const char* reponse_donnee = "answer-given-away";
+inline constexpr const char* quasi_doublon = "near-duplicate";
+inline constexpr const char* admission = "allowance";
 }  // namespace regles
 
 // Splits a source into questions. Never fails: what it cannot read becomes a format message.
@@ -70,6 +74,34 @@ std::vector<std::string> preparer_polices(const std::filesystem::path& ressource
 std::vector<Message> valider(const Source& source, const Reglages& reglages = {});
 // Question texts found in more than one file, reported at the later occurrence with both places.
 std::vector<Message> doublons(const std::vector<Source>& sources);
+
+// Hits between questions that a reader has judged harmless, one line each:
+//   <file>:<id> <file>:<id> <reason>
+// the question given away (or the earlier of two near-duplicates) first, the file without folder or ".txt".
+struct Admission {
+  std::string cle;  // "<file>:<id> <file>:<id>"
+  std::string raison;
+  int ligne = 0;
+};
+struct Admissions {
+  std::string fichier;  // the name messages use
+  std::vector<Admission> lignes;
+  std::vector<Message> format;  // unreadable lines, lines without a reason, repeated pairs
+};
+Admissions analyser_admissions(const std::string& fichier, const std::string& contenu);
+// Throws std::runtime_error.
+Admissions lire_admissions(const std::filesystem::path& chemin, const std::string& nom = {});
+
+struct ReglagesRecoupements {
+  // How strongly the words around a mention must tie it to the question it answers: the sum of the
+  // tying words' weights, a word weighing ln(questions / questions using it). Tuned on the real bank.
+  double seuil = 6.0;
+};
+// Across all files: a question whose right answer appears, with words tying it to the same fact, in
+// another question's text, hint or explanation; two questions with the same right answer and two more
+// options in common. Hits the allowances name are dropped; an allowance that matches no hit is reported.
+std::vector<Message> recoupements(const std::vector<Source>& sources, const Admissions& admissions,
+                                  const ReglagesRecoupements& reglages = {});
 
 // UTF-8 to Latin-1 bytes; only meaningful for validated text (code points below 256).
 std::string latin1(const std::string& utf8);

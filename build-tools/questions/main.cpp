@@ -1,6 +1,6 @@
 // Build step for the question databases.
 //   oribelle_questions [--minimum N] <resources dir> <source.txt> <output.db>
-//   oribelle_questions --duplicates <stamp file> <source.txt>...
+//   oribelle_questions --across <stamp file> <allowances> <source.txt>...
 // Exit code 1 with one message per line on stderr when a rule fails, 2 on a usage error.
 #include <cstdio>
 #include <cstdlib>
@@ -28,17 +28,20 @@ struct PolicesFermees {
 
 int usage() {
   std::cerr << "usage: oribelle_questions [--minimum N] <resources dir> <source.txt> <output.db>\n"
-               "       oribelle_questions --duplicates <stamp file> <source.txt>...\n";
+               "       oribelle_questions --across <stamp file> <allowances> <source.txt>...\n";
   return 2;
 }
 
-// Question texts repeated across files; the stamp file records a clean run for the build.
-int doublons(const fs::path& temoin, const std::vector<std::string>& chemins) {
+// What only the whole bank shows: question texts repeated across files, answers given away by other
+// questions, near-duplicates. The stamp file records a clean run for the build.
+int recoupements(const fs::path& temoin, const std::string& admis, const std::vector<std::string>& chemins) {
   std::error_code ec;
   fs::remove(temoin, ec);
   std::vector<compilateur::Source> sources;
   std::size_t total = 0;
+  compilateur::Admissions admissions;
   try {
+    admissions = compilateur::lire_admissions(admis);
     for (const auto& c : chemins) {
       sources.push_back(compilateur::lire(c));
       total += sources.back().questions.size();
@@ -47,11 +50,15 @@ int doublons(const fs::path& temoin, const std::vector<std::string>& chemins) {
     std::cerr << e.what() << '\n';
     return 1;
   }
-  const auto messages = compilateur::doublons(sources);
+  auto messages = compilateur::doublons(sources);
+  const auto croises = compilateur::recoupements(sources, admissions);
+  messages.insert(messages.end(), croises.begin(), croises.end());
   for (const auto& m : messages) std::cerr << m.texte() << '\n';
   if (!messages.empty()) return 1;
   std::ofstream(temoin) << sources.size() << " files, " << total << " questions\n";
-  std::cout << sources.size() << " question files, " << total << " questions, no question text in two files\n";
+  std::cout << sources.size() << " question files, " << total
+            << " questions, no question text in two files, no answer given away, no near-duplicate ("
+            << admissions.lignes.size() << " allowed)\n";
   return 0;
 }
 
@@ -59,9 +66,9 @@ int doublons(const fs::path& temoin, const std::vector<std::string>& chemins) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "--duplicates") {
-    if (args.size() < 2) return usage();
-    return doublons(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+  if (!args.empty() && args[0] == "--across") {
+    if (args.size() < 3) return usage();
+    return recoupements(args[1], args[2], std::vector<std::string>(args.begin() + 3, args.end()));
   }
   compilateur::Reglages reglages;
   if (args.size() >= 2 && args[0] == "--minimum") {
