@@ -109,8 +109,10 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
   if (blitz) {
     commenter(s);
     ligne1 = texte("Note : " + s_texte + "/" + std::to_string(Director::nombre_questions_blitz), 22, 25);
-    envoyer({"jouer son", "perdu"});
-    if (p < s && p != 0) {
+    const bool record = p < s && p != 0;
+    // A perfect round or a beaten best is a win, and sounds like one.
+    envoyer({"jouer son", record || s >= Director::nombre_questions_blitz ? "victoire" : "perdu"});
+    if (record) {
       changer_titre("Record battu !", 38);
       partager("record blitz", s);
     } else {
@@ -118,7 +120,7 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
     }
   } else if (!f) {
     ligne1 = texte("au niveau " + s_texte, 30, 0);
-    ligne2 = texte("(score questions : " + std::to_string(director->nombre_total_questions) + " )", 20, 45);
+    ligne2 = texte("(score questions : " + std::to_string(director->nombre_total_questions) + ")", 20, 45);
     if (p < s && p > 1) {
       changer_titre("Record battu !", 38);
       envoyer({"lancer finish"});
@@ -131,7 +133,7 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
   } else {
     envoyer({"jouer son", "victoire"});
     envoyer({"effacer trefles"});
-    changer_titre("Mega victoire !", 34);
+    changer_titre("M\xE9ga victoire !", 34);
     ligne1 = texte("au niveau " + s_texte, 30, 0);
     partager("toutes", s);
     ligne2 = texte(

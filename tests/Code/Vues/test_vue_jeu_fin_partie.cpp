@@ -80,9 +80,9 @@ TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
   }
 
   EXPECT_TRUE(p.h.texte_visible(utf8(c.titre))) << c.titre;
-  for (const char* autre : {"Fin de partie", "Record battu !", "Mega victoire !"}) {
+  for (const char* autre : {"Fin de partie", "Record battu !", "M\xE9ga victoire !"}) {
     if (std::string(autre) != c.titre) {
-      EXPECT_FALSE(p.h.texte_visible(autre)) << autre;
+      EXPECT_FALSE(p.h.texte_visible(utf8(autre))) << autre;
     }
   }
   EXPECT_TRUE(p.h.texte_visible("au niveau " + std::to_string(c.niveau)));
@@ -93,7 +93,7 @@ TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
   EXPECT_EQ(message_partage(p), utf8(c.partage));
   EXPECT_EQ(p.premier("creer fenetre partage")->at(2).entier(-1), c.niveau);
   EXPECT_TRUE(
-      p.h.texte_visible(utf8("faite d\xE9"
+      p.h.texte_visible(utf8("faites d\xE9"
                              "couvrir Oribelle")))
       << "the share window is open beside the panel";
 
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "perdu",
                      false,
                      "Je joue a " + jeu_ios + " et j'ai atteint le niveau 1 !",
-                     "(score questions : 5 )"},
+                     "(score questions : 5)"},
         CasChallenge{"lost_past_a_best_of_1",
                      3,
                      1,
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "perdu",
                      false,
                      "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !",
-                     "(score questions : 2 )"},
+                     "(score questions : 2)"},
         CasChallenge{"lost_at_the_best",
                      3,
                      3,
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "perdu",
                      false,
                      "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !",
-                     "(score questions : 1 )"},
+                     "(score questions : 1)"},
         CasChallenge{"record_beaten",
                      3,
                      2,
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "victoire",
                      true,
                      "J'ai battu mon record a " + jeu_ios + " en passant au niveau 3 !",
-                     "(score questions : 12 )"},
+                     "(score questions : 12)"},
         CasChallenge{"record_beaten_no_flag",
                      4,
                      2,
@@ -163,13 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "victoire",
                      true,
                      "J'ai battu mon record a " + jeu_ios + " en passant au niveau 4 !",
-                     "(score questions : 1 )"},
+                     "(score questions : 1)"},
         CasChallenge{"all_questions_passed",
                      6,
                      2,
                      {"good", "bad"},
                      true,
-                     "Mega victoire !",
+                     "M\xE9ga victoire !",
                      "victoire",
                      true,
                      "Je joue a " + jeu_ios + " et j'ai pass\xE9 toutes les questions !",
@@ -184,7 +184,7 @@ TEST(VueFinPartie, MegaVictoryShowsNoRecordLineButUpdatesTheBest) {
   p.director().niveau = 9;
   p.record("challenge", "antique", liste({4, 0}));
   p.sonde->envoyer({"fin de partie", true});
-  const auto titre = p.h.textes("Mega victoire !");
+  const auto titre = p.h.textes(utf8("M\xE9ga victoire !"));
   ASSERT_EQ(titre.size(), 1U);
   EXPECT_EQ(titre[0]->taille(), 34);
   EXPECT_FALSE(p.h.texte_visible("Record battu !"));
@@ -211,11 +211,12 @@ struct CasBlitz {
   int score;
   const char* geste;
   std::string commentaire;  // Latin-1; empty: no speech frame
+  const char* son;
 };
 
 class VueFinPartieBlitz : public ::testing::TestWithParam<CasBlitz> {};
 
-// Each score band gives its gesture and comment; the blitz panel always plays "perdu".
+// Each score band gives its gesture, comment and sound: below the best, only a perfect round sounds like a win.
 TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
   const CasBlitz& c = GetParam();
   PartieEssai p("blitz", "antique");
@@ -234,7 +235,8 @@ TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
       EXPECT_EQ(p.sonde->compte(g), 0) << g;
     }
   }
-  EXPECT_TRUE(p.vu("jouer son", "perdu"));
+  EXPECT_TRUE(p.vu("jouer son", c.son)) << c.son;
+  EXPECT_FALSE(p.vu("jouer son", std::string(c.son) == "perdu" ? "victoire" : "perdu"));
   EXPECT_EQ(p.sonde->compte("lancer finish"), 0);
   EXPECT_EQ(message_partage(p), utf8("J'ai fini une partie en blitz sur Oribelle Sp\xE9"
                                      "cial 20e Si\xE8"
@@ -255,21 +257,23 @@ TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
 INSTANTIATE_TEST_SUITE_P(
     Bandes, VueFinPartieBlitz,
     ::testing::Values(
-        CasBlitz{0, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
-        CasBlitz{2, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
-        CasBlitz{3, "perso doigt", "Vous avez pens\xE9 \xE0 prendre des cours du soir ?"},
-        CasBlitz{4, "perso doigt", "C'est moyen"}, CasBlitz{5, "perso bravo", "Pas mal !"},
-        CasBlitz{6, "perso bravo", "Pas mal !"}, CasBlitz{7, "perso bravo", "Chapeau ! Quel talent !"},
-        CasBlitz{8, "perso saut", ""}),
+        CasBlitz{0, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression...", "perdu"},
+        CasBlitz{2, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression...", "perdu"},
+        CasBlitz{3, "perso doigt", "Vous avez pens\xE9 \xE0 prendre des cours du soir ?", "perdu"},
+        CasBlitz{4, "perso doigt", "C'est moyen", "perdu"}, CasBlitz{5, "perso bravo", "Pas mal !", "perdu"},
+        CasBlitz{6, "perso bravo", "Pas mal !", "perdu"},
+        CasBlitz{7, "perso bravo", "Chapeau ! Quel talent !", "perdu"}, CasBlitz{8, "perso saut", "", "victoire"}),
     [](const ::testing::TestParamInfo<CasBlitz>& i) { return "score_" + std::to_string(i.param.score); });
 
-// A beaten blitz record after a best above 0; a best of 0 never shows it, yet the best becomes the score.
+// A beaten blitz record after a best above 0, with the sound of a win; a best of 0 never shows it, yet the best
+// becomes the score.
 TEST(VueFinPartie, BlitzRecordNeedsAPreviousBestAboveZero) {
   struct Cas {
     int meilleur, score;
-    bool record;
+    bool record, victoire;
   };
-  for (const Cas c : {Cas{0, 6, false}, Cas{3, 6, true}, Cas{6, 6, false}}) {
+  for (const Cas c : {Cas{0, 6, false, false}, Cas{3, 6, true, true}, Cas{6, 6, false, false}, Cas{0, 8, false, true},
+                      Cas{7, 8, true, true}}) {
     PartieEssai p("blitz", "contemporain");
     p.en_jeu();
     std::vector<std::string> verdicts(8, "bad");
@@ -279,16 +283,17 @@ TEST(VueFinPartie, BlitzRecordNeedsAPreviousBestAboveZero) {
     p.sonde->envoyer({"fin de partie"});
     EXPECT_EQ(p.h.texte_visible("Record battu !"), c.record) << c.meilleur;
     EXPECT_EQ(p.h.texte_visible("Fin de partie"), !c.record) << c.meilleur;
-    EXPECT_TRUE(p.vu("jouer son", "perdu")) << "also when a record is beaten";
-    EXPECT_FALSE(p.vu("jouer son", "victoire"));
-    const std::string attendu = c.record ? "J'ai battu mon record a Oribelle Sp\xE9"
-                                           "cial 20e Si\xE8"
-                                           "cle pour mobile : 6 points !"
-                                         : "J'ai fini une partie en blitz sur Oribelle Sp\xE9"
-                                           "cial 20e Si\xE8"
-                                           "cle pour mobile : 6 points !";
+    EXPECT_EQ(p.vu("jouer son", "victoire"), c.victoire) << c.meilleur << " " << c.score;
+    EXPECT_EQ(p.vu("jouer son", "perdu"), !c.victoire) << c.meilleur << " " << c.score;
+    const std::string attendu = (c.record ? "J'ai battu mon record a Oribelle Sp\xE9"
+                                            "cial 20e Si\xE8"
+                                            "cle pour mobile : "
+                                          : "J'ai fini une partie en blitz sur Oribelle Sp\xE9"
+                                            "cial 20e Si\xE8"
+                                            "cle pour mobile : ") +
+                                std::to_string(c.score) + " points !";
     EXPECT_EQ(message_partage(p), utf8(attendu));
-    verifier_sortie(p, "blitz", "contemporain", 6);
+    verifier_sortie(p, "blitz", "contemporain", std::max(c.meilleur, c.score));
   }
 }
 
@@ -505,7 +510,7 @@ TEST_F(FinPartieJouee, ChallengeLostCountsTheAnsweredQuestionsOnly) {
     EXPECT_TRUE(h.texte_visible("Fin de partie"));
     EXPECT_FALSE(h.texte_visible("Record battu !"));
     EXPECT_TRUE(h.texte_visible("au niveau 1"));
-    EXPECT_TRUE(h.texte_visible("(score questions : 7 )"));
+    EXPECT_TRUE(h.texte_visible("(score questions : 7)"));
     h.millisecondes(1000);
     EXPECT_TRUE(h.images_de("Graphismes/medieval/anim_saut.png").empty()) << "no jump";
     EXPECT_TRUE(pluie(h).empty()) << "no rain";
@@ -530,7 +535,7 @@ TEST_F(FinPartieJouee, ChallengePastTheRecord) {
     EXPECT_TRUE(h.texte_visible("Record battu !"));
     EXPECT_FALSE(h.texte_visible("Fin de partie"));
     EXPECT_TRUE(h.texte_visible("au niveau 3"));
-    EXPECT_TRUE(h.texte_visible("(score questions : 5 )"));
+    EXPECT_TRUE(h.texte_visible("(score questions : 5)"));
     EXPECT_TRUE(son(sonde, "victoire"));
     EXPECT_FALSE(son(sonde, "perdu"));
     h.millisecondes(1000);
@@ -563,7 +568,7 @@ TEST_F(FinPartieJouee, AllQuestionsPassed) {
       } else {
         jouer(p, true);
       }
-      EXPECT_TRUE(h.texte_visible("Mega victoire !")) << fuite;
+      EXPECT_TRUE(h.texte_visible(utf8("M\xE9ga victoire !"))) << fuite;
       EXPECT_FALSE(h.texte_visible("Record battu !")) << fuite;
       EXPECT_TRUE(
           h.texte_visible(tools::UTF8("Toutes questions pass\xE9"
