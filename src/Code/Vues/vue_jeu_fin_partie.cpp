@@ -123,7 +123,7 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
     ligne2 = texte("(score questions : " + std::to_string(director->nombre_total_questions) + ")", 20, 45);
     if (p < s && p > 1) {
       changer_titre("Record battu !", 38);
-      envoyer({"lancer finish"});
+      envoyer({"lancer finish", panneau});
       envoyer({"jouer son", "victoire"});
       partager("record challenge", s);
     } else {
@@ -140,7 +140,7 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
         "Toutes questions pass\xE9"
         "es !",
         20, 45);
-    envoyer({"lancer finish"});
+    envoyer({"lancer finish", panneau});
   }
 
   const double droite = panneau->x + panneau->w / 2, bas = panneau->y + panneau->h / 2;

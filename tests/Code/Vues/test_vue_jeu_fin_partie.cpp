@@ -8,6 +8,7 @@
 #include "tools.hpp"
 #include "vue_jeu_fin_partie.hpp"
 #include "vue_jeu_finish.hpp"
+#include "vue_jeu_perso.hpp"
 #include "vue_partage.hpp"
 
 namespace {
@@ -598,6 +599,105 @@ TEST_F(FinPartieJouee, BlitzAfterABestOfZero) {
     sortie(h, p, "blitz", "contemporain", 5);
   }
   home_offre_jouer("blitz", "contemporain", 5);
+}
+
+// Every object of a group in the order it is drawn, back to front.
+void ordre_de_dessin(const moteur::ObjetAffichage& o, std::vector<const moteur::ObjetAffichage*>& ordre) {
+  ordre.push_back(&o);
+  if (const auto* g = dynamic_cast<const moteur::Groupe*>(&o)) {
+    for (const auto& e : g->enfants()) ordre_de_dessin(*e, ordre);
+  }
+}
+
+struct EcranRecord {
+  const char* nom;
+  int largeur, hauteur;
+};
+const EcranRecord ecrans_record[] = {{"4x3", 853, 640}, {"3x2", 960, 640}, {"19_5x9", 1387, 640}};
+
+// The record moment of a challenge: the rain falls behind the end panel, its texts and the share window, which
+// stay readable; the character's jumps stay inside the visible screen.
+TEST_F(FinPartieJouee, ChallengeRecordRainFallsBehindThePanel) {
+  for (const EcranRecord e : ecrans_record) {
+    test::Harnais h(test::Options_Harnais{.largeur = e.largeur, .hauteur = e.hauteur, .documents = docs});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("contemporain");
+    record(h, "challenge", "contemporain", 2);
+    ASSERT_TRUE(p.fermer_niveau());
+    h.millisecondes(300);
+    h.director().niveau = 3;
+    for (int i = 0; i < 5; ++i) jouer(p, false);
+    ASSERT_TRUE(h.texte_visible("Record battu !")) << e.nom;
+    const auto& fin = static_cast<Vue_Fin_Partie&>(*h.regisseur().manager.at("vue fin partie"));
+    const auto& partage = static_cast<Vue_Partage&>(*h.regisseur().manager.at("vue partage"));
+    ASSERT_TRUE(fin.panneau && fin.titre && fin.ligne1 && fin.ligne2 && partage.cadre && partage.texte) << e.nom;
+    double plus_haut = tools::bord_bas;
+    for (int i = 0; i < 4 * 60; ++i) {
+      h.images(1);
+      for (const auto& s : h.images_de("Graphismes/contemporain/anim_saut.png")) {
+        plus_haut = std::min(plus_haut, s->limites().yMin);
+      }
+    }
+    h.capture(std::string("record-challenge-") + e.nom);
+    ASSERT_GE(pluie(h).size(), 20U) << e.nom;
+    std::vector<const moteur::ObjetAffichage*> ordre;
+    ordre_de_dessin(h.app().scene(), ordre);
+    auto rang = [&ordre](const moteur::ObjetAffichage* o) {
+      return std::find(ordre.begin(), ordre.end(), o) - ordre.begin();
+    };
+    std::ptrdiff_t derniere_marque = -1;
+    for (const auto& m : pluie(h)) derniere_marque = std::max(derniere_marque, rang(m->graph.get()));
+    ASSERT_LT(derniere_marque, static_cast<std::ptrdiff_t>(ordre.size())) << "the marks are on screen";
+    const std::vector<moteur::ObjetRef> devant_la_pluie = {fin.panneau, fin.titre,     fin.ligne1,
+                                                           fin.ligne2,  partage.cadre, partage.texte};
+    for (const auto& devant : devant_la_pluie) {
+      EXPECT_LT(derniere_marque, rang(devant.get())) << e.nom << ": a mark is drawn over the panel or the share window";
+    }
+    EXPECT_GE(plus_haut, tools::bord_haut) << e.nom << ": the jump leaves the screen";
+    EXPECT_TRUE(p.taper_bouton("retour menu"));
+    h.millisecondes(1500);
+  }
+}
+
+// A perfect blitz sounds like a win; the character jumps under the full row of checks, inside the screen.
+TEST_F(FinPartieJouee, BlitzPerfectRoundJumpsUnderTheChecks) {
+  for (const EcranRecord e : ecrans_record) {
+    test::Harnais h(test::Options_Harnais{.largeur = e.largeur, .hauteur = e.hauteur, .documents = docs});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("antique", "blitz");
+    record(h, "blitz", "antique", 8);
+    test::Sonde sonde;
+    for (int i = 0; i < 8; ++i) jouer(p, true);
+    ASSERT_TRUE(h.texte_visible("Note : 8/8")) << e.nom;
+    EXPECT_TRUE(son(sonde, "victoire")) << e.nom;
+    EXPECT_FALSE(son(sonde, "perdu")) << e.nom;
+    const auto checks = h.images_de("Graphismes/check.png");
+    ASSERT_EQ(checks.size(), 8U) << e.nom;
+    double bas_checks = tools::bord_haut;
+    for (const auto& c : checks) bas_checks = std::max(bas_checks, c->limites().yMax);
+    // The sheets' frames hold 15 empty pixels above the head.
+    const double vide_haut = 15 * Vue_Perso_Jeu::echelle;
+    double plus_haut = tools::bord_bas, tete = tools::bord_bas;
+    int sauts = 0;
+    bool en_l_air = false;
+    for (int i = 0; i < 3 * 60; ++i) {
+      h.images(1);
+      const auto s = h.images_de("Graphismes/antique/anim_saut.png");
+      ASSERT_EQ(s.size(), 1U) << e.nom;
+      plus_haut = std::min(plus_haut, s[0]->limites().yMin);  // the tilted frame's box
+      tete = std::min(tete, s[0]->y - 275 * Vue_Perso_Jeu::echelle / 2 + vide_haut);
+      if (!en_l_air && s[0]->y < tools::bord_bas - 150) ++sauts;
+      en_l_air = s[0]->y < tools::bord_bas - 150;
+      if (i == 45) h.capture(std::string("record-blitz-8-") + e.nom);
+    }
+    EXPECT_GE(sauts, 2) << e.nom;
+    EXPECT_GE(plus_haut, tools::bord_haut) << e.nom;
+    EXPECT_GE(tete, bas_checks) << e.nom << ": the head covers the checks";
+    EXPECT_TRUE(p.taper_bouton("retour menu"));
+    h.millisecondes(1500);
+  }
 }
 
 }  // namespace
