@@ -194,6 +194,55 @@ TEST(VueFinPartie, MegaVictoryShowsNoRecordLineButUpdatesTheBest) {
   EXPECT_EQ(p.sonde->compte("effacer trefles"), 1);
 }
 
+// The bottom row of the panel: the best of the mode and era, this game counted, and the arrow of a tap that goes
+// on; the arrow is part of the panel, and tapping it goes back to the menus.
+TEST(VueFinPartie, BottomRowShowsTheBestAndTheArrow) {
+  struct Cas {
+    const char* mode;
+    int resultat, meilleur;
+    tarvex::Valeur drapeau;
+    const char* attendu;
+  };
+  for (const Cas& c :
+       {Cas{"challenge", 3, 5, false, "Record : niveau 5"}, Cas{"challenge", 4, 2, false, "Record : niveau 4"},
+        Cas{"challenge", 6, 9, true, "Record : niveau 9"}, Cas{"blitz", 6, 3, {}, "Record : 6/8"},
+        Cas{"blitz", 2, 7, {}, "Record : 7/8"}, Cas{"blitz", 0, 0, {}, "Record : 0/8"}}) {
+    const std::string nom = std::string(c.mode) + " " + std::to_string(c.resultat) + " " + c.attendu;
+    PartieEssai p(c.mode, "medieval");
+    p.en_jeu();
+    const bool blitz = std::string(c.mode) == "blitz";
+    if (blitz) {
+      std::vector<std::string> verdicts(8, "bad");
+      for (int i = 0; i < c.resultat; ++i) verdicts[static_cast<std::size_t>(i)] = "good";
+      p.reponses(verdicts);
+      p.record("blitz", "medieval", liste({c.meilleur, 0}));
+      p.sonde->envoyer({"fin de partie"});
+    } else {
+      p.director().niveau = c.resultat;
+      p.record("challenge", "medieval", liste({c.meilleur, 0}));
+      p.sonde->envoyer({"fin de partie", c.drapeau});
+    }
+    const auto record = p.h.textes(c.attendu);
+    ASSERT_EQ(record.size(), 1U) << nom;
+    const auto& v = p.vue<Vue_Fin_Partie>("vue fin partie");
+    ASSERT_TRUE(v.panneau) << nom;
+    const moteur::Limites panneau = v.panneau->limites(), r = record[0]->limites();
+    EXPECT_GE(r.xMin, panneau.xMin + 8) << nom;
+    EXPECT_LE(r.yMax, panneau.yMax - 2) << nom << ": inside the outline";
+    const auto derniere = v.ligne2 ? v.ligne2 : v.ligne1;
+    EXPECT_GE(r.yMin, derniere->limites().yMax) << nom << ": under the score lines";
+    const auto fleches = p.h.images_de("Graphismes/fleche.png");
+    ASSERT_EQ(fleches.size(), 1U) << nom;
+    const moteur::Limites f = fleches[0]->limites();
+    EXPECT_GE(f.xMin, r.xMax) << nom << ": the arrow is right of the best";
+    EXPECT_LE(f.xMax, v.icone_menu->graph->limites().xMin) << nom << ": and left of the menu icon";
+    EXPECT_GE(f.yMin, panneau.yMin);
+    EXPECT_LE(f.yMax, panneau.yMax);
+    p.h.taper((f.xMin + f.xMax) / 2, (f.yMin + f.yMax) / 2);
+    EXPECT_EQ(p.sonde->compte("retour menu"), 1) << nom;
+  }
+}
+
 // The panel takes away the crowns row and the score line only.
 TEST(VueFinPartie, OnlyTheCrownsRowGoes) {
   for (const char* mode : {"challenge", "blitz"}) {
