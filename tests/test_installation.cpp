@@ -61,7 +61,7 @@ class Installation : public ::testing::Test {
 };
 
 TEST_F(Installation, PutsEveryResourceBesideTheProgram) {
-  const fs::path programme = prefixe() / "bin/oribelle";
+  const fs::path programme = prefixe() / "games/oribelle";
   ASSERT_TRUE(fs::is_regular_file(programme));
   EXPECT_NE(fs::status(programme).permissions() & fs::perms::owner_exec, fs::perms::none);
   const fs::path res(ORIBELLE_RES_DIR), installees = prefixe() / "share/oribelle";
@@ -108,9 +108,32 @@ TEST_F(Installation, IconsAtTheUsualSizes) {
   EXPECT_NE(svg.find("viewBox="), std::string::npos) << "scales to any size";
 }
 
+// The manual page, the AppStream entry and the package's documents, compressed as Debian wants them.
+TEST_F(Installation, ManualPageAppStreamEntryAndPackageDocuments) {
+  for (const char* gz : {"share/man/man6/oribelle.6.gz", "share/doc/oribelle/changelog.gz"}) {
+    const std::string o = lire(prefixe() / gz);
+    ASSERT_GE(o.size(), 10U) << gz;
+    EXPECT_EQ(o.substr(0, 2), "\x1f\x8b") << gz << " is gzip";
+    EXPECT_EQ(o.substr(4, 4), std::string(4, '\0')) << gz << " holds no time stamp (gzip -n)";
+  }
+  const std::string sortie = prefixe().string() + ".man";
+  EXPECT_EQ(executer("zcat " + entre_guillemets(prefixe() / "share/man/man6/oribelle.6.gz") + " >" + sortie), 0);
+  EXPECT_NE(lire(sortie).find(std::string("Oribelle ") + ORIBELLE_VERSION), std::string::npos);
+  EXPECT_EQ(executer("zcat " + entre_guillemets(prefixe() / "share/doc/oribelle/changelog.gz") + " >" + sortie), 0);
+  EXPECT_EQ(lire(sortie).rfind(std::string("oribelle (") + ORIBELLE_VERSION + ") ", 0), 0U) << lire(sortie);
+  const fs::path metainfo = prefixe() / "share/metainfo/fr.oribelle.oribelle.metainfo.xml";
+  EXPECT_EQ(executer("appstreamcli validate --no-net " + entre_guillemets(metainfo) + " >" + sortie + " 2>&1"), 0)
+      << lire(sortie);
+  EXPECT_NE(lire(metainfo).find(std::string("<release version=\"") + ORIBELLE_VERSION + "\""), std::string::npos);
+  fs::remove(sortie);
+  EXPECT_EQ(lire(prefixe() / "share/doc/oribelle/copyright")
+                .rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
+            0U);
+}
+
 TEST_F(Installation, VersionIsPrinted) {
   const std::string sortie = prefixe().string() + ".version";
-  EXPECT_EQ(executer(entre_guillemets(prefixe() / "bin/oribelle") + " --version >" + sortie + " 2>&1"), 0);
+  EXPECT_EQ(executer(entre_guillemets(prefixe() / "games/oribelle") + " --version >" + sortie + " 2>&1"), 0);
   EXPECT_EQ(lire(sortie), std::string("oribelle ") + ORIBELLE_VERSION + "\n");
   EXPECT_NE(std::string(ORIBELLE_VERSION).find('.'), std::string::npos);
   fs::remove(sortie);
@@ -129,7 +152,7 @@ TEST_F(Installation, StartsFromAnyFolderAndKeepsDocumentsInTheUserDataFolder) {
     const char* nom;
     fs::path programme;
   };
-  const std::array<Cas, 2> cas{{{"installed", prefixe() / "bin/oribelle"}, {"build tree", ORIBELLE_BINAIRE}}};
+  const std::array<Cas, 2> cas{{{"installed", prefixe() / "games/oribelle"}, {"build tree", ORIBELLE_BINAIRE}}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     const fs::path ailleurs = test::dossier_temporaire("oribelle-ailleurs");

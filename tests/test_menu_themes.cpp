@@ -114,7 +114,7 @@ TEST_F(MenuThemes, TheModeWindowGrowsThenTheChangeButtonComesInFront) {
 TEST_F(MenuThemes, SwitchingTheModeSwapsWindowAndLabelsAndWritesTheFileAtOnce) {
   ouvrir();
   h.millisecondes(600);
-  ASSERT_EQ(visibles("Vous êtes Niveau 1"), 4u);
+  ASSERT_EQ(visibles("Vous êtes niveau 1"), 4u);
   ASSERT_EQ(visibles("0/8"), 0u);
   taper_changer();
   EXPECT_EQ(h.director().mode, "blitz");
@@ -127,7 +127,7 @@ TEST_F(MenuThemes, SwitchingTheModeSwapsWindowAndLabelsAndWritesTheFileAtOnce) {
   EXPECT_EQ(h.director().mode, "challenge");
   EXPECT_EQ(h.lire_document("mode"), "challenge ");
   EXPECT_TRUE(vue().fenetre_challenge->graph->visible);
-  EXPECT_EQ(visibles("Vous êtes Niveau 1"), 4u);
+  EXPECT_EQ(visibles("Vous êtes niveau 1"), 4u);
   EXPECT_EQ(visibles("0/8"), 0u);
 }
 
@@ -256,7 +256,7 @@ TEST_F(MenuThemes, ThePlayButtonOfTheHomeMenuLeadsHere) {
   EXPECT_EQ(h.regisseur().manager.at("menu home")->greffon_manager->etat, "inactif");
   EXPECT_EQ(h.images_de("Graphismes/bouton antique.png").size(), 1u);
   h.millisecondes(500);
-  EXPECT_EQ(visibles("Vous êtes Niveau 1"), 4u);
+  EXPECT_EQ(visibles("Vous êtes niveau 1"), 4u);
 }
 
 // The mode chosen is what the next start of the application opens in.
@@ -308,7 +308,7 @@ TEST_P(CapturesMenuThemes, BothModes) {
     EXPECT_GE(l.yMin, tools::bord_haut);
     EXPECT_LE(l.yMax, tools::bord_bas);
   }
-  for (const auto& label : h.textes("Vous êtes Niveau 1")) EXPECT_LE(label->limites().yMax, tools::bord_bas);
+  for (const auto& label : h.textes("Vous êtes niveau 1")) EXPECT_LE(label->limites().yMax, tools::bord_bas);
   h.capture(std::string("menu_themes_challenge_") + e.nom);
   s.envoyer({"changer mode"});
   h.images(1);

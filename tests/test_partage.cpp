@@ -108,8 +108,8 @@ TEST_P(Partage, TheWindowIsADarkBandWithTheIconsOfThePlatformAndItsText) {
     EXPECT_NEAR(icone->limites().yMin, haut, 1e-9);
   }
 
-  const std::string attendu = android() ? "faite découvrir Oribelle à vos amis via Facebook ou par email"
-                                        : "faite découvrir Oribelle à vos amis via Twitter ou par email";
+  const std::string attendu = android() ? "faites découvrir Oribelle à vos amis via Facebook ou par email"
+                                        : "faites découvrir Oribelle à vos amis via Twitter ou par email";
   std::string lu;
   const auto centre_icone = (v.icone_gauche->limites().xMin + v.icone_gauche->limites().xMax) / 2;
   EXPECT_DOUBLE_EQ(v.texte->x, centre_icone + 32);
@@ -195,12 +195,12 @@ TEST_P(Partage, ClosingRemovesEverythingAndIsHarmlessWhenClosed) {
   const std::vector<moteur::ObjetRef> objets = {vue().cadre, vue().icone_gauche, vue().icone_mail, vue().texte};
   sonde->envoyer({"supprimer fenetre partage"});
   for (const auto& o : objets) EXPECT_TRUE(o->retire());
-  EXPECT_FALSE(h.texte_visible("faite découvrir"));
+  EXPECT_FALSE(h.texte_visible("faites découvrir"));
   sonde->envoyer({"supprimer fenetre partage"});
   EXPECT_FALSE(vue().cadre);
   // A new window after a closed one is whole again.
   sonde->envoyer({"creer fenetre partage", 3, message});
-  EXPECT_TRUE(h.texte_visible("faite découvrir"));
+  EXPECT_TRUE(h.texte_visible("faites découvrir"));
   EXPECT_EQ(h.images_de("Graphismes/mailauto.png").size(), 1u);
 }
 

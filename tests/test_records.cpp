@@ -65,7 +65,7 @@ TEST_F(Records, AFreshInstallReadsLevel1And0Of8AndKeepsTheLevel1) {
     EXPECT_EQ(premier("blitz", theme), Valeur(0)) << theme;
     EXPECT_EQ(h.director().records->get("blitz").dico()->get(theme).liste()->taille(), 2u) << "(0, 0)";
   }
-  EXPECT_EQ(visibles("Vous êtes Niveau 1"), 4u);
+  EXPECT_EQ(visibles("Vous êtes niveau 1"), 4u);
   EXPECT_EQ(visibles("0/8"), 0u);
   sonde->envoyer({"changer mode"});
   EXPECT_EQ(visibles("0/8"), 4u);
@@ -80,9 +80,9 @@ TEST_F(Records, SavedRecordsAreShownForTheirModeAndLeftUnchanged) {
   demarrer(sauvegarde_avec(R"({"blitz":{"antique":[0,0],"medieval":[5],"moderne":[8],"contemporain":[0,0]},)"
                            R"("challenge":{"antique":[4],"medieval":[1,0],"moderne":[12],"contemporain":[0,0]}})"));
   ouvrir_menu();
-  EXPECT_EQ(visibles("Vous êtes Niveau 4"), 1u);
-  EXPECT_EQ(visibles("Vous êtes Niveau 12"), 1u);
-  EXPECT_EQ(visibles("Vous êtes Niveau 1"), 3u);  // "Niveau 12" holds "Niveau 1" too
+  EXPECT_EQ(visibles("Vous êtes niveau 4"), 1u);
+  EXPECT_EQ(visibles("Vous êtes niveau 12"), 1u);
+  EXPECT_EQ(visibles("Vous êtes niveau 1"), 3u);  // "Niveau 12" holds "Niveau 1" too
   EXPECT_EQ(premier("blitz", "medieval"), Valeur(5));
   EXPECT_EQ(premier("challenge", "moderne"), Valeur(12));
   EXPECT_EQ(premier("challenge", "contemporain"), Valeur(1));
@@ -147,7 +147,7 @@ TEST_F(Records, SwitchingModesPutsTheOtherLabelsAtTheSamePlaces) {
   EXPECT_FALSE(challenge.visible);
   EXPECT_DOUBLE_EQ(blitz.x, challenge.x);
   EXPECT_DOUBLE_EQ(blitz.y, challenge.y);
-  EXPECT_EQ(challenge.texte(), "Vous êtes Niveau 1") << "hidden labels keep their texts";
+  EXPECT_EQ(challenge.texte(), "Vous êtes niveau 1") << "hidden labels keep their texts";
 }
 
 TEST_F(Records, RemovingTheLabelsDropsThemAndALatePlacementDoesNothing) {
@@ -192,7 +192,7 @@ TEST_P(ReparationRecords, MissingOrBrokenEntriesBecome00AndTheLogSaysSoOnce) {
       EXPECT_EQ(premier(mode, theme), Valeur(abimee ? (challenge ? 1 : 0) : 3)) << mode << " " << theme;
     }
   }
-  EXPECT_EQ(visibles("Vous êtes Niveau"), 4u);
+  EXPECT_EQ(visibles("Vous êtes niveau"), 4u);
   // Only whole numbers in range are ever shown.
   for (const char* faux : {"-", ".", "e+", "9/8"}) EXPECT_EQ(visibles(faux), 0u) << faux;
   sonde->envoyer({"changer mode"});

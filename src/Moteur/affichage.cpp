@@ -323,6 +323,10 @@ void ObjetAffichage::dessiner_texture(Rendu& rendu, const Affine& monde, double 
 
 // ---- Groupe ----
 
+Groupe::~Groupe() {
+  for (const auto& e : enfants_) e->parent_ = nullptr;
+}
+
 void Groupe::inserer(const ObjetRef& enfant) {
   if (!enfant) return;
   if (enfant->parent_ != nullptr) enfant->parent_->enlever(enfant.get());
@@ -330,6 +334,14 @@ void Groupe::inserer(const ObjetRef& enfant) {
   enfant->retire_ = false;
   enfants_.push_back(enfant);
   liste_changee_ = true;
+}
+
+void Groupe::inserer_sous(const ObjetRef& enfant, const ObjetAffichage* repere) {
+  inserer(enfant);
+  if (!enfant || repere == nullptr || repere == enfant.get()) return;
+  auto it = std::find_if(enfants_.begin(), enfants_.end(), [&](const ObjetRef& e) { return e.get() == repere; });
+  if (it == enfants_.end()) return;
+  std::rotate(it, enfants_.end() - 1, enfants_.end());
 }
 
 void Groupe::enlever(ObjetAffichage* enfant) {

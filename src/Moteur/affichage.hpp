@@ -142,7 +142,13 @@ class Groupe : public ObjetAffichage {
     ancre_x = 0;
     ancre_y = 0;
   }
+  // Children kept alive elsewhere no longer name this group as their parent.
+  ~Groupe() override;
+  Groupe(const Groupe&) = delete;
+  Groupe& operator=(const Groupe&) = delete;
   void inserer(const ObjetRef& enfant);
+  // Inserts just behind a child of this group; on top when the reference is not one of its children.
+  void inserer_sous(const ObjetRef& enfant, const ObjetAffichage* repere);
   void enlever(ObjetAffichage* enfant);
   void mettre_devant(ObjetAffichage* enfant);
   void mettre_derriere(ObjetAffichage* enfant);

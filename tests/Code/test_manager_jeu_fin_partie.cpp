@@ -4,6 +4,7 @@
 
 #include "Code/partie_essai.hpp"
 #include "manager_jeu_fin_partie.hpp"
+#include "tools.hpp"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST(FinPartieManager, FleeOfTheLastQuestionLeavesTheRecordClean) {
   EXPECT_EQ(s[6], 1) << "the saved flee stock is the default one";
   EXPECT_EQ(s[0], 0);
   EXPECT_EQ(nombres(p.entree_record("challenge", "antique")), std::vector<int>{4});
-  EXPECT_TRUE(p.h.texte_visible("Mega victoire !"));
+  EXPECT_TRUE(p.h.texte_visible(tools::UTF8("M\xE9ga victoire !")));
 }
 
 // A flee in a game that goes on is none of the end of game's business.

@@ -89,7 +89,7 @@ TEST_F(ManagerIndice, HintThenJokerOnOneQuestionEachHidesAndBringsBackTheOtherAn
   EXPECT_EQ(h.director().nombre_joker, 1);
   EXPECT_EQ(stocks_sauves(), (std::vector<int>{1, 1, 1}));
   EXPECT_FALSE(h.texte_visible("Londres"));
-  EXPECT_FALSE(h.texte_visible("je dirais"));
+  EXPECT_FALSE(h.texte_visible("Je dirais"));
 }
 
 TEST_F(ManagerIndice, AnEngineWithNoHintGetsAnErrorLineAndTheHintIsNotSpent) {

@@ -38,7 +38,7 @@ TEST_F(ManagerJoker, AUseHidesTheQuestionRemovesTheButtonProposesTheAnswerThenSp
     EXPECT_EQ(etat(m), "suspendu") << m;
   EXPECT_EQ(etat("joker"), "actif");
   EXPECT_TRUE(boutons("lancer joker").empty());
-  EXPECT_TRUE(h.texte_visible("je dirais"));
+  EXPECT_TRUE(h.texte_visible("Je dirais"));
 }
 
 TEST_F(ManagerJoker, WithNoJokerLeftAPressSaysSoAndChangesNothing) {
@@ -80,7 +80,7 @@ TEST_F(ManagerJoker, ClosingBringsTheQuestionBackAndDeletesTheJokerWithEverythin
        {"Graphismes/bouton joker.png", "Graphismes/bulle.png", "Graphismes/fleche.png", "Graphismes/nombre.png"}) {
     EXPECT_TRUE(h.images_de(image).empty()) << image;
   }
-  EXPECT_FALSE(h.texte_visible("je dirais"));
+  EXPECT_FALSE(h.texte_visible("Je dirais"));
   EXPECT_FALSE(h.texte_visible("Gaulle"));
   EXPECT_TRUE(boutons("supprimer joker").empty());
   // Used once per question: the deleted joker ignores a second press.
@@ -144,7 +144,7 @@ TEST_F(ManagerJokerPartie, AUseProposesTheRightAnswerOfTheShownRecordSpendsOneAn
   EXPECT_EQ(stocks_sauves(), (std::vector<int>{1, 1, 1})) << "saved at once";
   std::string attendu = "\"" + bonne + "\"";
   std::replace(attendu.begin(), attendu.end(), '+', ' ');
-  EXPECT_EQ(contenu(vue().texte_1), "je dirais");
+  EXPECT_EQ(contenu(vue().texte_1), "Je dirais");
   EXPECT_EQ(vue().texte_joker, ges_text::accents(attendu + " "));
   EXPECT_EQ(contenu(vue().texte_ok), mots(ges_text::accents(attendu))) << "the whole answer, quoted";
   EXPECT_FALSE(p->bouton("lancer joker"));
@@ -153,11 +153,11 @@ TEST_F(ManagerJokerPartie, AUseProposesTheRightAnswerOfTheShownRecordSpendsOneAn
   h->taper(x, y);
   h->millisecondes(Vue_Joker_Jeu::duree_vol_ms + 50);
   EXPECT_EQ(s.compte("lancer reponse"), 0);
-  EXPECT_TRUE(h->texte_visible("je dirais"));
+  EXPECT_TRUE(h->texte_visible("Je dirais"));
 
   ASSERT_TRUE(p->taper_bouton("supprimer joker"));
   h->millisecondes(50);
-  EXPECT_FALSE(h->texte_visible("je dirais"));
+  EXPECT_FALSE(h->texte_visible("Je dirais"));
   EXPECT_TRUE(h->images_de("Graphismes/bulle.png").empty());
   EXPECT_FALSE(p->bouton("lancer joker")) << "once per question";
   EXPECT_EQ(s.compte("lancer reponse"), 0) << "the joker does not answer for the player";
@@ -178,14 +178,14 @@ TEST_F(ManagerJokerPartie, AJokerStaysSpentWhenTheProcessEndsWhileItsFrameIsShow
   const std::string question = texte_question();
   ASSERT_TRUE(p->taper_bouton("lancer joker"));
   h->millisecondes(Vue_Joker_Jeu::duree_vol_ms + 50);
-  ASSERT_TRUE(h->texte_visible("je dirais"));
+  ASSERT_TRUE(h->texte_visible("Je dirais"));
   tuer_et_continuer();
   EXPECT_EQ(h->director().nombre_joker, 1);
   EXPECT_EQ(texte_question(), question) << "the same question, with its options";
   ASSERT_TRUE(p->attendre_bouton("lancer reponse"));
   h->millisecondes(100);
   EXPECT_EQ(badge(), "");
-  EXPECT_FALSE(h->texte_visible("je dirais"));
+  EXPECT_FALSE(h->texte_visible("Je dirais"));
   ASSERT_TRUE(utiliser_et_fermer("lancer joker", "supprimer joker", Vue_Joker_Jeu::duree_vol_ms));
   tuer_et_continuer();
   EXPECT_EQ(h->director().nombre_joker, 0);
@@ -209,7 +209,7 @@ TEST_F(ManagerJokerPartie, NoAidButtonWithAStockOf0NorInBlitz) {
     jeu.h->taper(tools::bord_droit - 150, tools::bord_bas - 40);
     jeu.h->taper(tools::bord_droit - 250, tools::bord_bas - 40);
     jeu.h->millisecondes(300);
-    EXPECT_FALSE(jeu.h->texte_visible("je dirais"));
+    EXPECT_FALSE(jeu.h->texte_visible("Je dirais"));
     EXPECT_TRUE(jeu.h->images_de("Graphismes/bulle.png").empty());
     EXPECT_TRUE(jeu.p->bouton("lancer reponse"));
   };

@@ -11,7 +11,7 @@ function attente_ms(signal) {
   return 250;
 }
 
-const titres_fin = /Fin de partie|Record battu|Mega victoire/;
+const titres_fin = /Fin de partie|Record battu|Méga victoire/;
 
 export class Joueur {
   constructor(page) {

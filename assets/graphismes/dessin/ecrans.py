@@ -126,16 +126,27 @@ def niveau_un(doc: Doc) -> None:
     doc.add(label(300, 160, "Bienvenue, apprenti historien !", 34, fill=INK, sw=0))
     rows = [(icones.crown_art, "5 couronnes = un niveau", 226),
             (None, "Une erreur coûte un trèfle", 316),
-            ("check", "Un niveau gagné = une aide", 406)]
+            ("cadeau", "Un niveau gagné = un bonus", 406)]
     for art, words, y in rows:
         if art is icones.crown_art:
             doc.add(g(icones.crown_art(doc), transform=f"translate(54 {y - 36}) scale(1.45)"))
         elif art is None:
             doc.add(g(icones.clover(doc, *icones.CLOVER), transform=f"translate(50 {y - 38}) scale(1.5)"))
         else:
-            doc.add(g(icones.lightbulb(doc), transform=f"translate(54 {y - 42}) scale(1.0)"))
+            doc.add(g(_gift(doc), transform=f"translate(52 {y - 40})"))
         doc.add(label(140, y + 12, words, 35, fill=INK, sw=0, anchor="start"))
-    doc.add(label(300, 484, "Touchez pour commencer", 26, fill="#e5623d", sw=0))
+    # The same words as the game's bubble beside the card.
+    doc.add(label(300, 484, "Touchez le cadre pour continuer", 26, fill="#e5623d", sw=0))
+
+
+def _gift(doc: Doc) -> str:
+    # The level's reward, whichever it is (a flee, a hint, a joker or a clover): a wrapped present, 80 x 80.
+    out = blob(doc, rrect_d(10, 34, 60, 42, 5), "#3a9ee4", sw=4, off=(2, 2), shade=0.15)
+    out += blob(doc, rrect_d(5, 22, 70, 16, 4), light("#3a9ee4", 0.2), sw=4, off=(1, 1.5))
+    out += path("M34 22 H46 V76 H34 Z", fill=GOLD, stroke=INK, stroke_width=3)
+    out += path("M40 22 C28 6 14 12 22 20 C26 23 34 22 40 22 Z", fill=GOLD, stroke=INK, stroke_width=3)
+    out += path("M40 22 C52 6 66 12 58 20 C54 23 46 22 40 22 Z", fill=GOLD, stroke=INK, stroke_width=3)
+    return out
 
 
 # ---- other edition -------------------------------------------------------------------

@@ -35,7 +35,7 @@ void Vue_Records_Intro::creer_textes_records() {
           meilleur = 1;
           if (entree) entree->set(1, meilleur);
         }
-        texte = "Vous êtes Niveau " + meilleur.en_texte();
+        texte = "Vous êtes niveau " + meilleur.en_texte();
       }
       auto label = std::make_shared<moteur::Texte>(texte, director->font4, 16, moteur::Couleur::octets(0, 0, 0));
       label->visible = false;

@@ -26,8 +26,8 @@ void Vue_Fin_Partie::supprimer() {
 
 void Vue_Fin_Partie::oublier() {
   panneau = nullptr;
-  titre = ligne1 = ligne2 = nullptr;
-  icone_menu = nullptr;
+  titre = ligne1 = ligne2 = ligne_record = nullptr;
+  icone_menu = fleche = nullptr;
   bouton = nullptr;
 }
 
@@ -60,6 +60,11 @@ std::string Vue_Fin_Partie::texte_partage(const std::string& cas, int score, boo
     t = "J'ai fini une partie en blitz sur " + jeu + "mobile : " + s + " points !";
   }
   return tools::UTF8(t);
+}
+
+std::string Vue_Fin_Partie::texte_record(bool blitz, int meilleur) {
+  const std::string m = std::to_string(meilleur);
+  return blitz ? "Record : " + m + "/" + std::to_string(Director::nombre_questions_blitz) : "Record : niveau " + m;
 }
 
 std::shared_ptr<moteur::Texte> Vue_Fin_Partie::texte(const std::string& contenu, int taille, double dy) {
@@ -109,8 +114,10 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
   if (blitz) {
     commenter(s);
     ligne1 = texte("Note : " + s_texte + "/" + std::to_string(Director::nombre_questions_blitz), 22, 25);
-    envoyer({"jouer son", "perdu"});
-    if (p < s && p != 0) {
+    const bool record = p < s && p != 0;
+    // A perfect round or a beaten best is a win, and sounds like one.
+    envoyer({"jouer son", record || s >= Director::nombre_questions_blitz ? "victoire" : "perdu"});
+    if (record) {
       changer_titre("Record battu !", 38);
       partager("record blitz", s);
     } else {
@@ -118,10 +125,10 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
     }
   } else if (!f) {
     ligne1 = texte("au niveau " + s_texte, 30, 0);
-    ligne2 = texte("(score questions : " + std::to_string(director->nombre_total_questions) + " )", 20, 45);
+    ligne2 = texte("(score questions : " + std::to_string(director->nombre_total_questions) + ")", 20, 45);
     if (p < s && p > 1) {
       changer_titre("Record battu !", 38);
-      envoyer({"lancer finish"});
+      envoyer({"lancer finish", panneau});
       envoyer({"jouer son", "victoire"});
       partager("record challenge", s);
     } else {
@@ -131,24 +138,32 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
   } else {
     envoyer({"jouer son", "victoire"});
     envoyer({"effacer trefles"});
-    changer_titre("Mega victoire !", 34);
+    changer_titre("M\xE9ga victoire !", 34);
     ligne1 = texte("au niveau " + s_texte, 30, 0);
     partager("toutes", s);
     ligne2 = texte(
         "Toutes questions pass\xE9"
         "es !",
         20, 45);
-    envoyer({"lancer finish"});
+    envoyer({"lancer finish", panneau});
   }
 
-  const double droite = panneau->x + panneau->w / 2, bas = panneau->y + panneau->h / 2;
+  const double gauche = panneau->x - panneau->w / 2, droite = panneau->x + panneau->w / 2,
+               bas = panneau->y + panneau->h / 2;
+  // The bottom row: the best so far on the left; on the right the arrow that says a tap goes on, and the menu.
+  ligne_record = texte(texte_record(blitz, std::max(s, p)), 15, panneau->h / 2 - 14);
+  ligne_record->ancre_x = 0;
+  ligne_record->x = gauche + 14;
   icone_menu = demander({"creer graphisme", "Graphismes/bouton menu.png", droite - 17, bas - 15, 1})
                    .objet_de<tarvex::Brisquet_Affichage>();
-  auto associes = tarvex::liste({titre, ligne1});
-  if (icone_menu) {
-    icone_menu->redimensionner(0.2, 0.2);
-    greffon_manager->liste_graphismes.push_back(icone_menu);
-    associes->ajouter(icone_menu->graph);
+  fleche = demander({"creer graphisme", "Graphismes/fleche.png", droite - 50, bas - 15, 1})
+               .objet_de<tarvex::Brisquet_Affichage>();
+  auto associes = tarvex::liste({titre, ligne1, ligne_record});
+  for (const auto& icone : {std::pair{icone_menu, 0.2}, std::pair{fleche, 0.5}}) {
+    if (!icone.first) continue;
+    icone.first->redimensionner(icone.second, icone.second);
+    greffon_manager->liste_graphismes.push_back(icone.first);
+    associes->ajouter(icone.first->graph);
   }
   bouton = demander({"creer bouton graph", panneau, panneau->x, panneau->y, "retour menu", tarvex::liste(), "court",
                      "boutonfixe", associes})

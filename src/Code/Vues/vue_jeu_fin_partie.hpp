@@ -17,13 +17,16 @@ class Vue_Fin_Partie : public tarvex::Manager {
 
   std::shared_ptr<moteur::RectangleArrondi> panneau;
   std::shared_ptr<moteur::Texte> titre, ligne1, ligne2;
-  std::shared_ptr<tarvex::Brisquet_Affichage> icone_menu;
+  std::shared_ptr<moteur::Texte> ligne_record;  // the best of this mode and era, this game counted
+  std::shared_ptr<tarvex::Brisquet_Affichage> icone_menu, fleche;
   std::shared_ptr<tarvex::Brisquet_Bouton> bouton;
 
   // The character's comment on a blitz score, in Latin-1; empty for a perfect score.
   [[nodiscard]] static std::string commentaire_blitz(int score);
   // The ready-made message of the share window, in UTF-8.
   [[nodiscard]] static std::string texte_partage(const std::string& cas, int score, bool android);
+  // The best of the mode beside the score, in Latin-1.
+  [[nodiscard]] static std::string texte_record(bool blitz, int meilleur);
 
  private:
   void ecran_fin_partie(int score, int precedent, bool drapeau);

@@ -1,12 +1,20 @@
 #include "vue_jeu_finish.hpp"
 
+#include "Moteur/application.hpp"
 #include "tools.hpp"
 
-void Vue_Finish_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
+void Vue_Finish_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
   if (!actif()) return;
   if (nom == "lancer finish") {
     envoyer({"perso saut"});
     pluie = true;
+    // Bringing a mark to the front then only reorders the layer: what was drawn after the reference stays
+    // in front of the rain.
+    if (!nappe) {
+      nappe = std::make_shared<moteur::Groupe>();
+      const auto repere = p.arg(2).objet_de<moteur::ObjetAffichage>();
+      moteur::Application::instance().scene().inserer_sous(nappe, repere.get());
+    }
   }
 }
 
@@ -50,6 +58,7 @@ void Vue_Finish_Jeu::nouvelle_marque() {
     m->redimensionner(0.125, 0.125);
     chutes[m.get()].couronne = true;  // its speed and spin are set when the rain first sees it
   }
+  if (nappe) nappe->inserer(m->graph);
   greffon_manager->liste_graphismes.push_back(m);
 }
 
@@ -58,4 +67,6 @@ void Vue_Finish_Jeu::supprimer() {
   pluie = false;
   compteur = 0;
   chutes.clear();
+  if (nappe) nappe->retirer();
+  nappe = nullptr;
 }

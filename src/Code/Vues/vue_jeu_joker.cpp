@@ -90,8 +90,8 @@ void Vue_Joker_Jeu::vue_joker(const std::string& reponse) {
   bout_du_cadre = bulle.droite() + 70;
   hauteur_cadre = bulle.milieu();
 
-  // "je dirais" takes the first line, the quoted answer goes under it.
-  texte_1 = ges_text::texteJustif("je dirais", director->font1, 17, tarvex::liste({0, 0, 0}), 230);
+  // "Je dirais" takes the first line, the quoted answer goes under it.
+  texte_1 = ges_text::texteJustif("Je dirais", director->font1, 17, tarvex::liste({0, 0, 0}), 230);
   texte_1->ancrer_enfants = true;
   texte_1->ancre_x = 0;
   texte_1->ancre_y = 0;

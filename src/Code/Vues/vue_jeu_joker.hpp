@@ -21,7 +21,7 @@ class Vue_Joker_Jeu : public tarvex::Manager {
   std::shared_ptr<moteur::Texte> texte;                      // the stock
   std::shared_ptr<tarvex::Brisquet_Affichage> sprite_joker;  // the copy of the button that flies to the frame
   std::string texte_joker;                                   // the proposal as shown
-  std::shared_ptr<moteur::Groupe> texte_ok, texte_1;         // the proposal and its "je dirais"
+  std::shared_ptr<moteur::Groupe> texte_ok, texte_1;         // the proposal and its "Je dirais"
   std::shared_ptr<moteur::RectangleArrondi> cadre;
   std::shared_ptr<tarvex::Brisquet_Affichage> queue;
   double bout_du_cadre = 0, hauteur_cadre = 0;  // where the copy lands

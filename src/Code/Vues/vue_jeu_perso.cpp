@@ -245,7 +245,8 @@ void Vue_Perso_Jeu::un_saut() {
   std::weak_ptr<moteur::Sprite> faible = s;
   transitions_saut[0] = animations().vers(s, {.rotation = angle}, 100, Assouplissement::exponentiel_sortie);
   transitions_saut[1] = animations().vers(
-      s, {.y = hauteur_saut}, 600, Assouplissement::exponentiel_sortie, [this, faible](moteur::ObjetAffichage&) {
+      s, {.y = tools::bord_haut + sommet_saut}, 600, Assouplissement::exponentiel_sortie,
+      [this, faible](moteur::ObjetAffichage&) {
         auto haut = faible.lock();
         if (!haut || haut != perso_saut) return;
         transitions_saut[2] = animations().vers(haut, {.rotation = 0}, 600, Assouplissement::exponentiel_entree);

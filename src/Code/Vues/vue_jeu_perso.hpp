@@ -24,7 +24,9 @@ class Vue_Perso_Jeu : public tarvex::Manager {
   std::string theme;
   double x = 0, y = 0;  // y is also the ground line of the jump
   static constexpr double echelle = 0.85;
-  static constexpr double hauteur_saut = 100;
+  // The top of a jump, below the visible top edge: the upper half of the frame tilted by 15 degrees, so the head
+  // never leaves the screen nor covers the checks row (the frame's first 15 pixels are empty).
+  static constexpr double sommet_saut = 138;
   std::shared_ptr<moteur::Sprite> perso_yeux, perso_bravo, perso_non, perso_doigt, perso_saut;
   moteur::MinuteurRef timer_yeux, timer_saut;
   std::array<moteur::TransitionRef, 4> transitions_saut;

@@ -90,8 +90,8 @@ void Vue_Partage::creer_fenetre_partage(const std::string& m) {
   icone_gauche = icone(android() ? "Graphismes/fb.png" : "Graphismes/twitter.png", gauche + 2);
   icone_mail = icone("Graphismes/mailauto.png", droite - 80);
 
-  texte = paragraphe_centre(android() ? "faite découvrir Oribelle à vos amis via Facebook ou par email"
-                                      : "faite découvrir Oribelle à vos amis via Twitter ou par email",
+  texte = paragraphe_centre(android() ? "faites découvrir Oribelle à vos amis via Facebook ou par email"
+                                      : "faites découvrir Oribelle à vos amis via Twitter ou par email",
                             director->font2, 14, or_partage, 200);
   texte->x = icone_gauche->x + icone_gauche->largeur() * icone_gauche->echelle_x / 2 + 32;
   texte->y = cadre->y - texte->hauteur() / 2;

@@ -8,6 +8,7 @@
 #include "tools.hpp"
 #include "vue_jeu_fin_partie.hpp"
 #include "vue_jeu_finish.hpp"
+#include "vue_jeu_perso.hpp"
 #include "vue_partage.hpp"
 
 namespace {
@@ -80,9 +81,9 @@ TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
   }
 
   EXPECT_TRUE(p.h.texte_visible(utf8(c.titre))) << c.titre;
-  for (const char* autre : {"Fin de partie", "Record battu !", "Mega victoire !"}) {
+  for (const char* autre : {"Fin de partie", "Record battu !", "M\xE9ga victoire !"}) {
     if (std::string(autre) != c.titre) {
-      EXPECT_FALSE(p.h.texte_visible(autre)) << autre;
+      EXPECT_FALSE(p.h.texte_visible(utf8(autre))) << autre;
     }
   }
   EXPECT_TRUE(p.h.texte_visible("au niveau " + std::to_string(c.niveau)));
@@ -93,7 +94,7 @@ TEST_P(VueFinPartieChallenge, PanelSoundShareAndRain) {
   EXPECT_EQ(message_partage(p), utf8(c.partage));
   EXPECT_EQ(p.premier("creer fenetre partage")->at(2).entier(-1), c.niveau);
   EXPECT_TRUE(
-      p.h.texte_visible(utf8("faite d\xE9"
+      p.h.texte_visible(utf8("faites d\xE9"
                              "couvrir Oribelle")))
       << "the share window is open beside the panel";
 
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "perdu",
                      false,
                      "Je joue a " + jeu_ios + " et j'ai atteint le niveau 1 !",
-                     "(score questions : 5 )"},
+                     "(score questions : 5)"},
         CasChallenge{"lost_past_a_best_of_1",
                      3,
                      1,
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "perdu",
                      false,
                      "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !",
-                     "(score questions : 2 )"},
+                     "(score questions : 2)"},
         CasChallenge{"lost_at_the_best",
                      3,
                      3,
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "perdu",
                      false,
                      "Je joue a " + jeu_ios + " et j'ai atteint le niveau 3 !",
-                     "(score questions : 1 )"},
+                     "(score questions : 1)"},
         CasChallenge{"record_beaten",
                      3,
                      2,
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "victoire",
                      true,
                      "J'ai battu mon record a " + jeu_ios + " en passant au niveau 3 !",
-                     "(score questions : 12 )"},
+                     "(score questions : 12)"},
         CasChallenge{"record_beaten_no_flag",
                      4,
                      2,
@@ -163,13 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "victoire",
                      true,
                      "J'ai battu mon record a " + jeu_ios + " en passant au niveau 4 !",
-                     "(score questions : 1 )"},
+                     "(score questions : 1)"},
         CasChallenge{"all_questions_passed",
                      6,
                      2,
                      {"good", "bad"},
                      true,
-                     "Mega victoire !",
+                     "M\xE9ga victoire !",
                      "victoire",
                      true,
                      "Je joue a " + jeu_ios + " et j'ai pass\xE9 toutes les questions !",
@@ -184,13 +185,62 @@ TEST(VueFinPartie, MegaVictoryShowsNoRecordLineButUpdatesTheBest) {
   p.director().niveau = 9;
   p.record("challenge", "antique", liste({4, 0}));
   p.sonde->envoyer({"fin de partie", true});
-  const auto titre = p.h.textes("Mega victoire !");
+  const auto titre = p.h.textes(utf8("M\xE9ga victoire !"));
   ASSERT_EQ(titre.size(), 1U);
   EXPECT_EQ(titre[0]->taille(), 34);
   EXPECT_FALSE(p.h.texte_visible("Record battu !"));
   EXPECT_FALSE(p.h.texte_visible("score questions"));
   EXPECT_EQ(p.entree_record("challenge", "antique").liste()->at(1).entier(), 9);
   EXPECT_EQ(p.sonde->compte("effacer trefles"), 1);
+}
+
+// The bottom row of the panel: the best of the mode and era, this game counted, and the arrow of a tap that goes
+// on; the arrow is part of the panel, and tapping it goes back to the menus.
+TEST(VueFinPartie, BottomRowShowsTheBestAndTheArrow) {
+  struct Cas {
+    const char* mode;
+    int resultat, meilleur;
+    tarvex::Valeur drapeau;
+    const char* attendu;
+  };
+  for (const Cas& c :
+       {Cas{"challenge", 3, 5, false, "Record : niveau 5"}, Cas{"challenge", 4, 2, false, "Record : niveau 4"},
+        Cas{"challenge", 6, 9, true, "Record : niveau 9"}, Cas{"blitz", 6, 3, {}, "Record : 6/8"},
+        Cas{"blitz", 2, 7, {}, "Record : 7/8"}, Cas{"blitz", 0, 0, {}, "Record : 0/8"}}) {
+    const std::string nom = std::string(c.mode) + " " + std::to_string(c.resultat) + " " + c.attendu;
+    PartieEssai p(c.mode, "medieval");
+    p.en_jeu();
+    const bool blitz = std::string(c.mode) == "blitz";
+    if (blitz) {
+      std::vector<std::string> verdicts(8, "bad");
+      for (int i = 0; i < c.resultat; ++i) verdicts[static_cast<std::size_t>(i)] = "good";
+      p.reponses(verdicts);
+      p.record("blitz", "medieval", liste({c.meilleur, 0}));
+      p.sonde->envoyer({"fin de partie"});
+    } else {
+      p.director().niveau = c.resultat;
+      p.record("challenge", "medieval", liste({c.meilleur, 0}));
+      p.sonde->envoyer({"fin de partie", c.drapeau});
+    }
+    const auto record = p.h.textes(c.attendu);
+    ASSERT_EQ(record.size(), 1U) << nom;
+    const auto& v = p.vue<Vue_Fin_Partie>("vue fin partie");
+    ASSERT_TRUE(v.panneau) << nom;
+    const moteur::Limites panneau = v.panneau->limites(), r = record[0]->limites();
+    EXPECT_GE(r.xMin, panneau.xMin + 8) << nom;
+    EXPECT_LE(r.yMax, panneau.yMax - 2) << nom << ": inside the outline";
+    const auto derniere = v.ligne2 ? v.ligne2 : v.ligne1;
+    EXPECT_GE(r.yMin, derniere->limites().yMax) << nom << ": under the score lines";
+    const auto fleches = p.h.images_de("Graphismes/fleche.png");
+    ASSERT_EQ(fleches.size(), 1U) << nom;
+    const moteur::Limites f = fleches[0]->limites();
+    EXPECT_GE(f.xMin, r.xMax) << nom << ": the arrow is right of the best";
+    EXPECT_LE(f.xMax, v.icone_menu->graph->limites().xMin) << nom << ": and left of the menu icon";
+    EXPECT_GE(f.yMin, panneau.yMin);
+    EXPECT_LE(f.yMax, panneau.yMax);
+    p.h.taper((f.xMin + f.xMax) / 2, (f.yMin + f.yMax) / 2);
+    EXPECT_EQ(p.sonde->compte("retour menu"), 1) << nom;
+  }
 }
 
 // The panel takes away the crowns row and the score line only.
@@ -211,11 +261,12 @@ struct CasBlitz {
   int score;
   const char* geste;
   std::string commentaire;  // Latin-1; empty: no speech frame
+  const char* son;
 };
 
 class VueFinPartieBlitz : public ::testing::TestWithParam<CasBlitz> {};
 
-// Each score band gives its gesture and comment; the blitz panel always plays "perdu".
+// Each score band gives its gesture, comment and sound: below the best, only a perfect round sounds like a win.
 TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
   const CasBlitz& c = GetParam();
   PartieEssai p("blitz", "antique");
@@ -234,7 +285,8 @@ TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
       EXPECT_EQ(p.sonde->compte(g), 0) << g;
     }
   }
-  EXPECT_TRUE(p.vu("jouer son", "perdu"));
+  EXPECT_TRUE(p.vu("jouer son", c.son)) << c.son;
+  EXPECT_FALSE(p.vu("jouer son", std::string(c.son) == "perdu" ? "victoire" : "perdu"));
   EXPECT_EQ(p.sonde->compte("lancer finish"), 0);
   EXPECT_EQ(message_partage(p), utf8("J'ai fini une partie en blitz sur Oribelle Sp\xE9"
                                      "cial 20e Si\xE8"
@@ -255,21 +307,23 @@ TEST_P(VueFinPartieBlitz, CommentOfTheScoreBand) {
 INSTANTIATE_TEST_SUITE_P(
     Bandes, VueFinPartieBlitz,
     ::testing::Values(
-        CasBlitz{0, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
-        CasBlitz{2, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression..."},
-        CasBlitz{3, "perso doigt", "Vous avez pens\xE9 \xE0 prendre des cours du soir ?"},
-        CasBlitz{4, "perso doigt", "C'est moyen"}, CasBlitz{5, "perso bravo", "Pas mal !"},
-        CasBlitz{6, "perso bravo", "Pas mal !"}, CasBlitz{7, "perso bravo", "Chapeau ! Quel talent !"},
-        CasBlitz{8, "perso saut", ""}),
+        CasBlitz{0, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression...", "perdu"},
+        CasBlitz{2, "perso doigt", "Le c\xF4t\xE9 positif, c'est qu'il y a une belle marge de progression...", "perdu"},
+        CasBlitz{3, "perso doigt", "Vous avez pens\xE9 \xE0 prendre des cours du soir ?", "perdu"},
+        CasBlitz{4, "perso doigt", "C'est moyen", "perdu"}, CasBlitz{5, "perso bravo", "Pas mal !", "perdu"},
+        CasBlitz{6, "perso bravo", "Pas mal !", "perdu"},
+        CasBlitz{7, "perso bravo", "Chapeau ! Quel talent !", "perdu"}, CasBlitz{8, "perso saut", "", "victoire"}),
     [](const ::testing::TestParamInfo<CasBlitz>& i) { return "score_" + std::to_string(i.param.score); });
 
-// A beaten blitz record after a best above 0; a best of 0 never shows it, yet the best becomes the score.
+// A beaten blitz record after a best above 0, with the sound of a win; a best of 0 never shows it, yet the best
+// becomes the score.
 TEST(VueFinPartie, BlitzRecordNeedsAPreviousBestAboveZero) {
   struct Cas {
     int meilleur, score;
-    bool record;
+    bool record, victoire;
   };
-  for (const Cas c : {Cas{0, 6, false}, Cas{3, 6, true}, Cas{6, 6, false}}) {
+  for (const Cas c : {Cas{0, 6, false, false}, Cas{3, 6, true, true}, Cas{6, 6, false, false}, Cas{0, 8, false, true},
+                      Cas{7, 8, true, true}}) {
     PartieEssai p("blitz", "contemporain");
     p.en_jeu();
     std::vector<std::string> verdicts(8, "bad");
@@ -279,16 +333,17 @@ TEST(VueFinPartie, BlitzRecordNeedsAPreviousBestAboveZero) {
     p.sonde->envoyer({"fin de partie"});
     EXPECT_EQ(p.h.texte_visible("Record battu !"), c.record) << c.meilleur;
     EXPECT_EQ(p.h.texte_visible("Fin de partie"), !c.record) << c.meilleur;
-    EXPECT_TRUE(p.vu("jouer son", "perdu")) << "also when a record is beaten";
-    EXPECT_FALSE(p.vu("jouer son", "victoire"));
-    const std::string attendu = c.record ? "J'ai battu mon record a Oribelle Sp\xE9"
-                                           "cial 20e Si\xE8"
-                                           "cle pour mobile : 6 points !"
-                                         : "J'ai fini une partie en blitz sur Oribelle Sp\xE9"
-                                           "cial 20e Si\xE8"
-                                           "cle pour mobile : 6 points !";
+    EXPECT_EQ(p.vu("jouer son", "victoire"), c.victoire) << c.meilleur << " " << c.score;
+    EXPECT_EQ(p.vu("jouer son", "perdu"), !c.victoire) << c.meilleur << " " << c.score;
+    const std::string attendu = (c.record ? "J'ai battu mon record a Oribelle Sp\xE9"
+                                            "cial 20e Si\xE8"
+                                            "cle pour mobile : "
+                                          : "J'ai fini une partie en blitz sur Oribelle Sp\xE9"
+                                            "cial 20e Si\xE8"
+                                            "cle pour mobile : ") +
+                                std::to_string(c.score) + " points !";
     EXPECT_EQ(message_partage(p), utf8(attendu));
-    verifier_sortie(p, "blitz", "contemporain", 6);
+    verifier_sortie(p, "blitz", "contemporain", std::max(c.meilleur, c.score));
   }
 }
 
@@ -505,7 +560,7 @@ TEST_F(FinPartieJouee, ChallengeLostCountsTheAnsweredQuestionsOnly) {
     EXPECT_TRUE(h.texte_visible("Fin de partie"));
     EXPECT_FALSE(h.texte_visible("Record battu !"));
     EXPECT_TRUE(h.texte_visible("au niveau 1"));
-    EXPECT_TRUE(h.texte_visible("(score questions : 7 )"));
+    EXPECT_TRUE(h.texte_visible("(score questions : 7)"));
     h.millisecondes(1000);
     EXPECT_TRUE(h.images_de("Graphismes/medieval/anim_saut.png").empty()) << "no jump";
     EXPECT_TRUE(pluie(h).empty()) << "no rain";
@@ -530,7 +585,7 @@ TEST_F(FinPartieJouee, ChallengePastTheRecord) {
     EXPECT_TRUE(h.texte_visible("Record battu !"));
     EXPECT_FALSE(h.texte_visible("Fin de partie"));
     EXPECT_TRUE(h.texte_visible("au niveau 3"));
-    EXPECT_TRUE(h.texte_visible("(score questions : 5 )"));
+    EXPECT_TRUE(h.texte_visible("(score questions : 5)"));
     EXPECT_TRUE(son(sonde, "victoire"));
     EXPECT_FALSE(son(sonde, "perdu"));
     h.millisecondes(1000);
@@ -563,7 +618,7 @@ TEST_F(FinPartieJouee, AllQuestionsPassed) {
       } else {
         jouer(p, true);
       }
-      EXPECT_TRUE(h.texte_visible("Mega victoire !")) << fuite;
+      EXPECT_TRUE(h.texte_visible(utf8("M\xE9ga victoire !"))) << fuite;
       EXPECT_FALSE(h.texte_visible("Record battu !")) << fuite;
       EXPECT_TRUE(
           h.texte_visible(tools::UTF8("Toutes questions pass\xE9"
@@ -593,6 +648,105 @@ TEST_F(FinPartieJouee, BlitzAfterABestOfZero) {
     sortie(h, p, "blitz", "contemporain", 5);
   }
   home_offre_jouer("blitz", "contemporain", 5);
+}
+
+// Every object of a group in the order it is drawn, back to front.
+void ordre_de_dessin(const moteur::ObjetAffichage& o, std::vector<const moteur::ObjetAffichage*>& ordre) {
+  ordre.push_back(&o);
+  if (const auto* g = dynamic_cast<const moteur::Groupe*>(&o)) {
+    for (const auto& e : g->enfants()) ordre_de_dessin(*e, ordre);
+  }
+}
+
+struct EcranRecord {
+  const char* nom;
+  int largeur, hauteur;
+};
+const EcranRecord ecrans_record[] = {{"4x3", 853, 640}, {"3x2", 960, 640}, {"19_5x9", 1387, 640}};
+
+// The record moment of a challenge: the rain falls behind the end panel, its texts and the share window, which
+// stay readable; the character's jumps stay inside the visible screen.
+TEST_F(FinPartieJouee, ChallengeRecordRainFallsBehindThePanel) {
+  for (const EcranRecord e : ecrans_record) {
+    test::Harnais h(test::Options_Harnais{.largeur = e.largeur, .hauteur = e.hauteur, .documents = docs});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("contemporain");
+    record(h, "challenge", "contemporain", 2);
+    ASSERT_TRUE(p.fermer_niveau());
+    h.millisecondes(300);
+    h.director().niveau = 3;
+    for (int i = 0; i < 5; ++i) jouer(p, false);
+    ASSERT_TRUE(h.texte_visible("Record battu !")) << e.nom;
+    const auto& fin = static_cast<Vue_Fin_Partie&>(*h.regisseur().manager.at("vue fin partie"));
+    const auto& partage = static_cast<Vue_Partage&>(*h.regisseur().manager.at("vue partage"));
+    ASSERT_TRUE(fin.panneau && fin.titre && fin.ligne1 && fin.ligne2 && partage.cadre && partage.texte) << e.nom;
+    double plus_haut = tools::bord_bas;
+    for (int i = 0; i < 4 * 60; ++i) {
+      h.images(1);
+      for (const auto& s : h.images_de("Graphismes/contemporain/anim_saut.png")) {
+        plus_haut = std::min(plus_haut, s->limites().yMin);
+      }
+    }
+    h.capture(std::string("record-challenge-") + e.nom);
+    ASSERT_GE(pluie(h).size(), 20U) << e.nom;
+    std::vector<const moteur::ObjetAffichage*> ordre;
+    ordre_de_dessin(h.app().scene(), ordre);
+    auto rang = [&ordre](const moteur::ObjetAffichage* o) {
+      return std::find(ordre.begin(), ordre.end(), o) - ordre.begin();
+    };
+    std::ptrdiff_t derniere_marque = -1;
+    for (const auto& m : pluie(h)) derniere_marque = std::max(derniere_marque, rang(m->graph.get()));
+    ASSERT_LT(derniere_marque, static_cast<std::ptrdiff_t>(ordre.size())) << "the marks are on screen";
+    const std::vector<moteur::ObjetRef> devant_la_pluie = {fin.panneau, fin.titre,     fin.ligne1,
+                                                           fin.ligne2,  partage.cadre, partage.texte};
+    for (const auto& devant : devant_la_pluie) {
+      EXPECT_LT(derniere_marque, rang(devant.get())) << e.nom << ": a mark is drawn over the panel or the share window";
+    }
+    EXPECT_GE(plus_haut, tools::bord_haut) << e.nom << ": the jump leaves the screen";
+    EXPECT_TRUE(p.taper_bouton("retour menu"));
+    h.millisecondes(1500);
+  }
+}
+
+// A perfect blitz sounds like a win; the character jumps under the full row of checks, inside the screen.
+TEST_F(FinPartieJouee, BlitzPerfectRoundJumpsUnderTheChecks) {
+  for (const EcranRecord e : ecrans_record) {
+    test::Harnais h(test::Options_Harnais{.largeur = e.largeur, .hauteur = e.hauteur, .documents = docs});
+    h.demarrer();
+    test::Partie p(h);
+    p.nouvelle_partie("antique", "blitz");
+    record(h, "blitz", "antique", 8);
+    test::Sonde sonde;
+    for (int i = 0; i < 8; ++i) jouer(p, true);
+    ASSERT_TRUE(h.texte_visible("Note : 8/8")) << e.nom;
+    EXPECT_TRUE(son(sonde, "victoire")) << e.nom;
+    EXPECT_FALSE(son(sonde, "perdu")) << e.nom;
+    const auto checks = h.images_de("Graphismes/check.png");
+    ASSERT_EQ(checks.size(), 8U) << e.nom;
+    double bas_checks = tools::bord_haut;
+    for (const auto& c : checks) bas_checks = std::max(bas_checks, c->limites().yMax);
+    // The sheets' frames hold 15 empty pixels above the head.
+    const double vide_haut = 15 * Vue_Perso_Jeu::echelle;
+    double plus_haut = tools::bord_bas, tete = tools::bord_bas;
+    int sauts = 0;
+    bool en_l_air = false;
+    for (int i = 0; i < 3 * 60; ++i) {
+      h.images(1);
+      const auto s = h.images_de("Graphismes/antique/anim_saut.png");
+      ASSERT_EQ(s.size(), 1U) << e.nom;
+      plus_haut = std::min(plus_haut, s[0]->limites().yMin);  // the tilted frame's box
+      tete = std::min(tete, s[0]->y - 275 * Vue_Perso_Jeu::echelle / 2 + vide_haut);
+      if (!en_l_air && s[0]->y < tools::bord_bas - 150) ++sauts;
+      en_l_air = s[0]->y < tools::bord_bas - 150;
+      if (i == 45) h.capture(std::string("record-blitz-8-") + e.nom);
+    }
+    EXPECT_GE(sauts, 2) << e.nom;
+    EXPECT_GE(plus_haut, tools::bord_haut) << e.nom;
+    EXPECT_GE(tete, bas_checks) << e.nom << ": the head covers the checks";
+    EXPECT_TRUE(p.taper_bouton("retour menu"));
+    h.millisecondes(1500);
+  }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(VueJoker, TheFrameSaysJeDiraisAboveTheQuotedAnswerWithItsPlusMadeABlank) 
   EXPECT_EQ(vue().texte_joker, "\"François Mitterrand\" ");
   ASSERT_TRUE(vue().texte_ok && vue().texte_1 && vue().cadre && vue().queue);
   EXPECT_EQ(lignes(*vue().texte_ok), "\"François Mitterrand\" |");
-  EXPECT_EQ(lignes(*vue().texte_1), "je dirais|");
+  EXPECT_EQ(lignes(*vue().texte_1), "Je dirais|");
   const auto& t = static_cast<moteur::Texte&>(*vue().texte_ok->enfants().front());
   EXPECT_EQ(t.police(), "Comic Sans MS");
   EXPECT_EQ(t.taille(), 17);
@@ -176,7 +176,7 @@ TEST_F(VueJoker, DeletedMidFlightLeavesNothingBehindAndNothingFiresLater) {
   for (const char* image : {"Graphismes/bouton joker.png", "Graphismes/bulle.png", "Graphismes/fleche.png"}) {
     EXPECT_TRUE(h.images_de(image).empty()) << image;
   }
-  EXPECT_FALSE(h.texte_visible("je dirais"));
+  EXPECT_FALSE(h.texte_visible("Je dirais"));
   EXPECT_FALSE(vue().cadre);
   EXPECT_EQ(etat("vue joker"), "inactif");
   EXPECT_EQ(sonde->compte("supprimer joker") + sonde->compte("supprimer message joker"), 0);

@@ -132,7 +132,8 @@ TEST_F(VuePerso, PointingHoldsItsLastFrameAndRestarts) {
   EXPECT_TRUE(vue().perso_doigt->en_lecture());
 }
 
-// The jump: up to y 100 with a tilt of at most 15 degrees, down to the ground, again every 1.3 s, without end.
+// The jump: up to its top under the checks row with a tilt of at most 15 degrees, down to the ground, again every 1.3
+// s, without end.
 TEST_F(VuePerso, JumpLoopsWithoutEnd) {
   const double sol = tools::bord_bas - 100;
   p.sonde->envoyer({"perso saut"});
@@ -154,7 +155,7 @@ TEST_F(VuePerso, JumpLoopsWithoutEnd) {
       en_l_air = false;
     }
   }
-  EXPECT_NEAR(plus_haut, 100, 1);
+  EXPECT_NEAR(plus_haut, tools::bord_haut + Vue_Perso_Jeu::sommet_saut, 1);
   EXPECT_LE(angle_max, 15);
   EXPECT_EQ(sauts, 10) << "one at once and one every 1300 ms";
   EXPECT_EQ(vue().perso_saut, s);

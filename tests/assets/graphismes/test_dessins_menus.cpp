@@ -249,7 +249,7 @@ TEST_P(DessinsFondIntro, IsCalmUnderTheThemeMenuInBothModes) {
   s.envoyer({"supprimer/remplacer manager", "menu home", "menu themes"});
   s.envoyer({"lancer menu themes"});
   h.millisecondes(900);
-  ASSERT_FALSE(h.textes("Vous êtes Niveau").empty());
+  ASSERT_FALSE(h.textes("Vous êtes niveau").empty());
   fond_calme(h, "challenge");
   s.envoyer({"changer mode"});
   h.images(1);

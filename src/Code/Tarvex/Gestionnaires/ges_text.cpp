@@ -1,6 +1,7 @@
 #include "ges_text.hpp"
 
 #include "Moteur/application.hpp"
+#include "Moteur/journal.hpp"
 #include "Moteur/polices.hpp"
 
 namespace ges_text {
@@ -20,6 +21,54 @@ std::string utf8(long code) {
   }
   return r;
 }
+
+namespace {
+// The length of a well-formed UTF-8 sequence of three or four bytes at i, else 0. Its lead byte is one of the
+// Latin-1 letters converted below, so the sequence would be garbled.
+std::size_t sequence_longue(const std::string& t, std::size_t i, long& code) {
+  const auto o = [&t](std::size_t k) { return k < t.size() ? static_cast<unsigned char>(t[k]) : 0U; };
+  const auto suite = [&o](std::size_t k) { return (o(k) & 0xC0U) == 0x80U; };
+  const unsigned lead = o(i);
+  if (lead >= 0xE0 && lead <= 0xEF && suite(i + 1) && suite(i + 2)) {
+    code = static_cast<long>(((lead & 0x0FU) << 12U) | ((o(i + 1) & 0x3FU) << 6U) | (o(i + 2) & 0x3FU));
+    return code >= 0x800 && (code < 0xD800 || code > 0xDFFF) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4 && suite(i + 1) && suite(i + 2) && suite(i + 3)) {
+    code = static_cast<long>(((lead & 0x07U) << 18U) | ((o(i + 1) & 0x3FU) << 12U) | ((o(i + 2) & 0x3FU) << 6U) |
+                             (o(i + 3) & 0x3FU));
+    return code >= 0x10000 && code <= 0x10FFFF ? 4 : 0;
+  }
+  return 0;
+}
+
+// The typographer's marks a text written in UTF-8 may hold, as the plain marks the game's texts use.
+const char* equivalent(long code) {
+  switch (code) {
+    case 0x2018:
+    case 0x2019:
+      return "'";
+    case 0x201C:
+    case 0x201D:
+      return "\"";
+    case 0x2013:
+    case 0x2014:
+      return "-";
+    case 0x2026:
+      return "...";
+    case 0x202F:
+      return " ";
+    default:
+      return nullptr;
+  }
+}
+
+std::string hexa(long code) {
+  static const char* chiffres = "0123456789ABCDEF";
+  std::string r;
+  for (int d = code > 0xFFFF ? 20 : 12; d >= 0; d -= 4) r.push_back(chiffres[(code >> d) & 0xF]);
+  return "U+" + r;
+}
+}  // namespace
 
 std::string accents(const std::string& texte) {
   auto convertie = [](unsigned char o) {
@@ -46,13 +95,28 @@ std::string accents(const std::string& texte) {
   };
   std::string r;
   r.reserve(texte.size() + 8);
-  for (const char c : texte) {
+  std::string signales;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const char c = texte[i];
     const auto o = static_cast<unsigned char>(c);
-    if (convertie(o)) {
-      r += utf8(o);
-    } else {
+    if (!convertie(o)) {
       r.push_back(c);
+      continue;
     }
+    // A character of three or four bytes already in UTF-8: mapped to its plain mark, or kept whole, and said.
+    long code = 0;
+    if (const std::size_t n = sequence_longue(texte, i, code); n > 0) {
+      const char* e = equivalent(code);
+      r += e != nullptr ? std::string(e) : texte.substr(i, n);
+      signales +=
+          (signales.empty() ? "" : ", ") + hexa(code) + (e != nullptr ? std::string(" -> '") + e + "'" : " garde");
+      i += n - 1;
+      continue;
+    }
+    r += utf8(o);
+  }
+  if (!signales.empty()) {
+    moteur::journal("ERREUR TARVEX : accents : texte deja en UTF-8 (" + signales + ") dans *" + texte + "*");
   }
   return r;
 }
@@ -87,10 +151,30 @@ std::string joindre(const std::vector<std::string>& mots, std::size_t debut, std
   }
   return ligne;
 }
+
+// French typography: the space before these marks does not break, so a mark never opens a line.
+bool ponctuation_haute(const std::string& mot) {
+  return !mot.empty() && (mot[0] == '?' || mot[0] == '!' || mot[0] == ':' || mot[0] == ';');
+}
+
+// The words, each high punctuation mark joined to the word before it by a single space that neither breaks nor
+// stretches.
+std::vector<std::string> unites(const std::string& texte) {
+  std::vector<std::string> mots = *explode(" ", texte);
+  std::vector<std::string> r;
+  for (std::string& mot : mots) {
+    if (!r.empty() && ponctuation_haute(mot)) {
+      r.back() += " " + mot;
+    } else {
+      r.push_back(std::move(mot));
+    }
+  }
+  return r;
+}
 }  // namespace
 
 std::vector<std::string> lignes_justifiees(const std::string& texte, const Mesure& mesure, double largeur) {
-  const std::vector<std::string> mots = *explode(" ", texte);
+  const std::vector<std::string> mots = unites(texte);
   const std::size_t n = mots.size();
   std::vector<std::string> lignes;
   std::size_t i = 0;
@@ -115,13 +199,19 @@ std::vector<std::string> lignes_justifiees(const std::string& texte, const Mesur
     }
     std::size_t fin = k;        // words i .. k-1; k begins the next line
     if (fin == i) fin = i + 1;  // a single word wider than the box still takes a line of its own
-    // Stretch: widen the gaps one space at a time, first gap first, until the line reaches the box.
+    // Stretch: widen the gaps one space at a time, first gap first, until the line reaches the box. A gap that
+    // would need a third space makes a river: the line is then set ragged, with single spaces.
     const std::size_t nb = fin - i;
     const std::size_t trous = nb > 1 ? nb - 1 : 1;
     std::vector<int> espaces(nb, 1);
     if (nb == 1) espaces[0] = 0;
     std::string ligne = joindre(mots, i, fin, espaces);
+    const std::string simple = ligne;
     for (std::size_t tour = 0; mesure(ligne) < largeur; ++tour) {
+      if (nb > 1 && tour >= trous) {
+        ligne = simple;
+        break;
+      }
       ++espaces[tour % trous];
       ligne = joindre(mots, i, fin, espaces);
     }

@@ -19,7 +19,8 @@ std::optional<std::vector<std::string>> explode(const std::string& separateur, c
 
 // The width a line of text takes on screen.
 using Mesure = std::function<double(const std::string&)>;
-// The justified lines of a paragraph: every line but the last widened to the box by extra spaces.
+// The justified lines of a paragraph: every line but the last widened to the box by extra spaces, unless that
+// needs more than one extra space in a gap (that line stays ragged); "?", "!", ":" and ";" never open a line.
 std::vector<std::string> lignes_justifiees(const std::string& texte, const Mesure& mesure, double largeur);
 // The same breaking, measured with the game's fonts.
 std::vector<std::string> lignes_justifiees(const std::string& texte, const std::string& police, int taille,
