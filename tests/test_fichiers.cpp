@@ -134,17 +134,22 @@ TEST_F(Fichiers, AnUnreadableSaveIsKeptAsideAndReadsAsAbsent) {
 }
 
 TEST_F(Fichiers, ASaveKilledAtAnyMomentLeavesAWholeState) {
-  // A child saves in a loop, each state numbered by its level; it is killed at random moments.
+  // A child saves in a loop, each state numbered twice, by its level and by the first easy question; it is
+  // killed at random moments. Both stay in the ranges a save is read with.
   std::mt19937 hasard(12345);
   auto& d = h.director();
   d.bdd = "antique";
+  auto numero = [](int niveau) { return niveau * 7; };
   for (int essai = 0; essai < 40; ++essai) {
     const pid_t enfant = ::fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
-      for (int i = 1;; ++i) {
+      for (int i = 1;; i = i % 9000 + 1) {
         d.niveau = i;
-        d.score = i * 7;
+        d.liste_questions = std::make_shared<tarvex::Liste>();
+        d.liste_questions->membres["facile"] = tarvex::liste({numero(i)});
+        d.liste_questions->membres["moyen"] = tarvex::liste();
+        d.liste_questions->membres["difficile"] = tarvex::liste();
         sonde->envoyer({"sauvegarder"});
       }
     }
@@ -157,7 +162,7 @@ TEST_F(Fichiers, ASaveKilledAtAnyMomentLeavesAWholeState) {
     ASSERT_TRUE(j.is_array());
     ASSERT_EQ(j.size(), 16u);
     EXPECT_EQ(j[0], "antique");
-    EXPECT_EQ(j[12].get<int>(), j[1].get<int>() * 7) << "a state that was saved whole";
+    EXPECT_EQ(j[7]["facile"][0].get<int>(), numero(j[1].get<int>())) << "a state that was saved whole";
   }
   // What the last killed child left is what the next start of the game loads.
   ASSERT_TRUE(h.document_existe("sauvegarde"));
@@ -168,7 +173,9 @@ TEST_F(Fichiers, ASaveKilledAtAnyMomentLeavesAWholeState) {
   s.envoyer({"charger sauvegarde"});
   EXPECT_EQ(suivant.director().bdd, "antique");
   EXPECT_EQ(suivant.director().niveau, j[1].get<int>());
-  EXPECT_EQ(suivant.director().score, j[1].get<int>() * 7);
+  const auto faciles = suivant.director().liste_questions->membre("facile").liste();
+  ASSERT_TRUE(faciles);
+  EXPECT_EQ(faciles->at(1), Valeur(numero(j[1].get<int>())));
 }
 
 // ---- damaged documents: the game always starts ----
