@@ -22,11 +22,12 @@ bool Verrou::prendre(const std::string& /*dossier*/) { return true; }
 #else
 bool Verrou::prendre(const std::string& dossier) {
   // A lock is held by an open file: a second one opened by this same process would conflict with the first.
-  static std::map<std::string, int> tenus;
+  // A child made by fork inherits this table but is another process, which must take its own.
+  static std::map<std::string, pid_t> tenus;
   std::error_code ec;
   std::string cle = std::filesystem::weakly_canonical(dossier, ec).string();
   if (ec) cle = dossier;
-  if (tenus.count(cle) != 0) return true;
+  if (const auto it = tenus.find(cle); it != tenus.end() && it->second == ::getpid()) return true;
   const std::string chemin = dossier + "/" + fichier;
   const int fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
@@ -46,7 +47,7 @@ bool Verrou::prendre(const std::string& dossier) {
     journal("ERREUR TARVEX : verrou impossible : " + chemin + " : " + std::strerror(e));
     return true;
   }
-  tenus[cle] = fd;  // never closed: the system frees the lock with the process
+  tenus[cle] = ::getpid();  // the file stays open: the system frees the lock with the process
   return true;
 }
 #endif
