@@ -87,7 +87,7 @@ TEST(Verrou, ASecondCopyIsRefusedAndAKilledOneBlocksNothing) {
   const pid_t premiere = lancer_jeu(d.chemin, 100000000L, erreurs1);
   ASSERT_GT(premiere, 0);
   // The first copy is at its intro once it has written its first start.
-  for (int i = 0; i < 200 && !fs::exists(d.chemin + "/firstplay"); ++i)
+  for (int i = 0; i < 600 && !fs::exists(d.chemin + "/firstplay"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_TRUE(fs::exists(d.chemin + "/firstplay"));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));

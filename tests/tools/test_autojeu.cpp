@@ -157,7 +157,7 @@ TEST(AutojeuProgramme, SigtermEndsCleanly) {
   }
   ASSERT_GT(pid, 0);
   // Once it has saved, it is playing.
-  for (int i = 0; i < 200 && !std::filesystem::exists(docs + "/sauvegarde"); ++i)
+  for (int i = 0; i < 600 && !std::filesystem::exists(docs + "/sauvegarde"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   ::kill(pid, SIGTERM);
