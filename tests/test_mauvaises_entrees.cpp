@@ -438,3 +438,34 @@ INSTANTIATE_TEST_SUITE_P(Pannes, MauvaisesEntreesDisque,
                                            Panne{"TemporaireBloque", false, temporaire_bloque,
                                                  "erreur du systeme : Is a directory"}),
                          [](const auto& i) { return std::string(i.param.nom); });
+
+// The mode chosen for a game whose mode file cannot be written: after the game the era buttons still offer it.
+TEST(MauvaisesEntreesDisque, AModeThatCannotBeWrittenStaysForTheRun) {
+  test::Harnais h;
+  fs::create_directories(h.chemin_document("mode.tmp-" + std::to_string(::getpid())) + "/x");
+  h.demarrer();
+  test::Partie p(h);
+  auto egal = [](const std::string& t) { return [t](const tarvex::Valeur& v) { return v.en_texte() == t; }; };
+  ASSERT_TRUE(p.attendre_bouton("bouton_out"));
+  h.millisecondes(1100);
+  ASSERT_TRUE(p.taper_bouton("bouton_out", egal("jouer")));
+  ASSERT_TRUE(p.attendre_bouton("loading"));
+  h.millisecondes(600);
+  ASSERT_TRUE(p.taper_bouton("changer mode"));
+  h.millisecondes(100);
+  ASSERT_EQ(h.director().mode, "blitz");
+  ASSERT_TRUE(p.fermer_alerte()) << "the failed write of the mode is told";
+  h.millisecondes(100);
+  ASSERT_TRUE(p.taper_bouton("loading", egal("theme antique")));
+  h.millisecondes(1500);
+  for (int q = 0; q < Director::nombre_questions_blitz; ++q) {
+    ASSERT_TRUE(p.repondre(q % 2 == 0)) << "question " << q;
+    ASSERT_TRUE(p.continuer_reponse()) << "question " << q;
+    h.millisecondes(500);
+  }
+  ASSERT_TRUE(p.attendre_bouton("retour menu", 8000));
+  ASSERT_TRUE(p.taper_bouton("retour menu"));
+  ASSERT_TRUE(p.attendre_bouton("loading"));
+  EXPECT_EQ(h.director().mode, "blitz");
+  EXPECT_FALSE(h.document_existe("mode")) << "nothing could be written";
+}
