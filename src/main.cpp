@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Moteur/journal.hpp"
+#include "Moteur/verrou.hpp"
 #include "director.hpp"
 #include "flurry.hpp"
 #include "reglages.hpp"
@@ -59,6 +60,7 @@ std::unique_ptr<Jeu> demarrer(moteur::Application& app) {
   jeu->app = &app;
   reglages::charger(app.stockage().chemin_ressource("reglages.json"));
   tools::charger();
+  app.stockage().nettoyer_temporaires();
   jeu->bus = std::make_unique<tarvex::Signal_Manager>();
   tarvex::regisseur_signaux = jeu->bus.get();
   flurry::logEvent("Demarrage Session");
@@ -97,6 +99,20 @@ int lancer(int argc, const char* const* argv) {
   }
   moteur::Application app(options);
   if (!app.demarrer()) return app.sans_ecran() ? 3 : 1;  // 3: no display, already said in one line
+  // Two copies on one folder would each save their own memory over the other's records.
+  if (!moteur::Verrou::prendre(app.stockage().documents())) {
+    app.sans_ecriture();
+    moteur::journal_erreur("oribelle : une autre copie du jeu est ouverte sur " + app.stockage().documents() +
+                           " ; celle-ci s'arrete sans rien ecrire");
+    if (app.fenetre()) {
+      app.systeme().alerte(
+          {"Oribelle est deja ouvert", "Une autre copie du jeu utilise ces documents.", {"OK"}, [&app](int) {
+             app.arreter();
+           }});
+      app.executer();
+    }
+    return 4;
+  }
   auto jeu = demarrer(app);
   const int code = app.executer();
   jeu.reset();

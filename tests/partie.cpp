@@ -95,4 +95,16 @@ bool Partie::fermer_niveau() {
   return taper_bouton("effacer vue niveau");
 }
 
+bool Partie::fermer_alerte() {
+  const auto& ouvertes = h.app().systeme().alertes_ouvertes;
+  if (ouvertes.empty() || ouvertes.front().boutons.empty()) return false;
+  const std::string bouton = ouvertes.front().boutons.front();
+  for (const auto& t : h.textes(bouton)) {
+    if (t->texte() != bouton) continue;
+    h.taper(t->x, t->y);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace test

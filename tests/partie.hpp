@@ -31,6 +31,8 @@ class Partie {
   bool continuer_reponse();
   // Dismisses the level screen when it is there.
   bool fermer_niveau();
+  // Taps the first button of the system alert shown; false when none is.
+  bool fermer_alerte();
 
   [[nodiscard]] static std::string reponse_juste();
   [[nodiscard]] tarvex::ListeRef question_affichee() const;

@@ -36,13 +36,13 @@ TEST_F(Etat, ChangeThenReadGivesBackTheSameValues) {
   listes->set("difficile", tarvex::liste({7}));
   auto records = tarvex::dico();
   auto etat = tarvex::liste({"antique", 4, 2, 6, 0, 2, 3, listes, true, tarvex::liste({"good", "bad"}),
-                             tarvex::liste({"facile", "moyen"}), "difficile", 12, 5, records, 3});
+                             tarvex::liste({"facile", "moyen"}), "difficile", 0, 5, records, 3});
   sonde->envoyer({"changer variables", etat});
   // A records table is made whole as it is read.
   const std::string entiers = R"({"antique":[0,0],"contemporain":[0,0],"medieval":[0,0],"moderne":[0,0]})";
   EXPECT_EQ(
       json_etat(),
-      R"(["antique",4,2,6,0,2,3,{"difficile":[7],"facile":[3,1],"moyen":[]},true,["good","bad"],["facile","moyen"],"difficile",12,5,)"
+      R"(["antique",4,2,6,0,2,3,{"difficile":[7],"facile":[3,1],"moyen":[]},true,["good","bad"],["facile","moyen"],"difficile",0,5,)"
       R"({"blitz":)" +
           entiers + R"(,"challenge":)" + entiers + "},3] ");
   EXPECT_NE(h.director().liste_questions->at(1), Valeur("nil")) << "drawn lists are never taken for the marker";
@@ -95,7 +95,7 @@ TEST_F(Etat, ValuesOutOfRangeTakeTheirDefaultsAndNameTheirField) {
   };
   for (const auto& c : cas) {
     auto etat = tarvex::liste({"moderne", 3, 2, 6, 2, 4, 2, tarvex::liste({"nil"}), false, tarvex::liste({"good"}),
-                               tarvex::liste({"facile"}), "difficile", 0, 1, tarvex::dico(), 2});
+                               tarvex::liste({"facile"}), "difficile", 0, 0, tarvex::dico(), 2});
     etat->elements[c.position - 1] = c.valeur;
     const int avant = h.lignes_contenant(std::string("ERREUR TARVEX : sauvegarde : ") + c.champ);
     sonde->envoyer({"changer variables", etat});
@@ -113,7 +113,7 @@ TEST_F(Etat, ValuesOutOfRangeTakeTheirDefaultsAndNameTheirField) {
 
 TEST_F(Etat, AnswerListsOfDifferentLengthsAreBothEmptied) {
   auto etat = tarvex::liste({"moderne", 3, 2, 6, 2, 4, 2, tarvex::liste({"nil"}), false, tarvex::liste({"good", "bad"}),
-                             tarvex::liste({"facile"}), "difficile", 0, 1, tarvex::dico(), 2});
+                             tarvex::liste({"facile"}), "difficile", 0, 0, tarvex::dico(), 2});
   sonde->envoyer({"changer variables", etat});
   EXPECT_EQ(h.director().recap_reponses->taille(), 0u);
   EXPECT_EQ(h.director().recap_diffic_reponses->taille(), 0u);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "director.hpp"
 #include "gestionnaire_json.hpp"
 #include "harnais.hpp"
 
@@ -158,17 +159,22 @@ TEST_F(Fichiers, AnUnreadableSaveIsKeptAsideAndReadsAsAbsent) {
 }
 
 TEST_F(Fichiers, ASaveKilledAtAnyMomentLeavesAWholeState) {
-  // A child saves in a loop, each state numbered by its level; it is killed at random moments.
+  // A child saves in a loop, each state numbered twice, by its level and by the first easy question; it is
+  // killed at random moments. Both stay in the ranges a save is read with.
   std::mt19937 hasard(12345);
   auto& d = h.director();
   d.bdd = "antique";
+  auto numero = [](int niveau) { return niveau * 7; };
   for (int essai = 0; essai < 40; ++essai) {
     const pid_t enfant = ::fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
-      for (int i = 1;; ++i) {
+      for (int i = 1;; i = i % 9000 + 1) {
         d.niveau = i;
-        d.score = i * 7;
+        d.liste_questions = std::make_shared<tarvex::Liste>();
+        d.liste_questions->membres["facile"] = tarvex::liste({numero(i)});
+        d.liste_questions->membres["moyen"] = tarvex::liste();
+        d.liste_questions->membres["difficile"] = tarvex::liste();
         sonde->envoyer({"sauvegarder"});
       }
     }
@@ -181,7 +187,7 @@ TEST_F(Fichiers, ASaveKilledAtAnyMomentLeavesAWholeState) {
     ASSERT_TRUE(j.is_array());
     ASSERT_EQ(j.size(), 16u);
     EXPECT_EQ(j[0], "antique");
-    EXPECT_EQ(j[12].get<int>(), j[1].get<int>() * 7) << "a state that was saved whole";
+    EXPECT_EQ(j[7]["facile"][0].get<int>(), numero(j[1].get<int>())) << "a state that was saved whole";
   }
   // What the last killed child left is what the next start of the game loads.
   ASSERT_TRUE(h.document_existe("sauvegarde"));
@@ -192,7 +198,9 @@ TEST_F(Fichiers, ASaveKilledAtAnyMomentLeavesAWholeState) {
   s.envoyer({"charger sauvegarde"});
   EXPECT_EQ(suivant.director().bdd, "antique");
   EXPECT_EQ(suivant.director().niveau, j[1].get<int>());
-  EXPECT_EQ(suivant.director().score, j[1].get<int>() * 7);
+  const auto faciles = suivant.director().liste_questions->membre("facile").liste();
+  ASSERT_TRUE(faciles);
+  EXPECT_EQ(faciles->at(1), Valeur(numero(j[1].get<int>())));
 }
 
 // ---- damaged documents: the game always starts ----
@@ -259,6 +267,23 @@ INSTANTIATE_TEST_SUITE_P(
         SauvegardeAbimee{"Tube", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); },
                          "pas un fichier ordinaire mais un tube"},
         SauvegardeAbimee{"Vide", [](const std::string& c) { ecrire_brut(c, ""); }, "fichier vide"},
+        // Far beyond what the game writes: set aside unread, whatever it holds.
+        SauvegardeAbimee{"MillionDeQuestions",
+                         [](const std::string& c) {
+                           std::string ids;
+                           for (int i = 0; i < 1000000; ++i) ids += std::to_string(i) + ",";
+                           ecrire_brut(c, R"(["antique",2,0,5,1,1,1,{"facile":[)" + ids +
+                                              R"(1],"moyen":[],"difficile":[]},false,[],[],"moyen",0,0,null,0])");
+                         },
+                         "trop grand"},
+        SauvegardeAbimee{"RecordsSansFin",
+                         [](const std::string& c) {
+                           std::string cles;
+                           for (int i = 0; i < 100000; ++i) cles += R"("k)" + std::to_string(i) + R"(":[1],)";
+                           ecrire_brut(c, R"([0,1,0,5,1,1,1,["nil"],false,[],[],"moyen",0,0,{"blitz":{)" + cles +
+                                              R"("antique":[1]}},0])");
+                         },
+                         "trop grand"},
         SauvegardeAbimee{"Blancs", [](const std::string& c) { ecrire_brut(c, " \n\t "); }, "fichier vide"}),
     [](const auto& i) { return std::string(i.param.nom); });
 
@@ -352,6 +377,142 @@ TEST(FichiersReparation, ARepairedSaveIsCopiedBeforeItsFirstOverwriteAndWrittenB
   s.envoyer({"sauvegarder"});
   EXPECT_EQ(commencant_par(h.documents, "sauvegarde.reparee-").size(), 1u);
 }
+
+// A save whose only damage is in its records table: the table is mended in place as it is read, and the copy is
+// still kept, byte for byte, before the first save writes over it.
+struct RecordsAbimes {
+  const char* nom;
+  std::string records;
+  const char* ligne;
+};
+
+void PrintTo(const RecordsAbimes& c, std::ostream* o) { *o << c.nom; }
+
+class FichiersReparationRecords : public ::testing::TestWithParam<RecordsAbimes> {};
+
+TEST_P(FichiersReparationRecords, TheOriginalIsKeptByteForByte) {
+  const auto& c = GetParam();
+  test::Harnais h;
+  const std::string original = R"(["moderne",3,0,5,1,1,1,["nil"],false,[],[],"moyen",0,0,)" + c.records + ",0] ";
+  h.ecrire_document("sauvegarde", original);
+  h.demarrer();
+  h.millisecondes(1050);
+  EXPECT_EQ(h.director().bdd, "moderne") << "the game in progress is kept";
+  EXPECT_EQ(h.lignes_contenant(c.ligne), 1);
+  test::Sonde s;
+  s.envoyer({"sauvegarder"});
+  const auto copies = commencant_par(h.documents, "sauvegarde.reparee-");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(h.lire_document(copies[0]), original);
+  // Only the eight known entries are written back.
+  const auto j = nlohmann::json::parse(h.lire_document("sauvegarde"));
+  ASSERT_TRUE(j[14].is_object());
+  EXPECT_EQ(j[14].size(), 2u) << j[14].dump();
+  for (const char* mode : {"blitz", "challenge"}) EXPECT_EQ(j[14][mode].size(), 4u) << j[14].dump();
+}
+
+std::string table_a_cles_inconnues(int n) {
+  std::string inconnues;
+  for (int i = 0; i < n; ++i) inconnues += R"("k)" + std::to_string(i) + R"(":[1],)";
+  return R"({"blitz":{)" + inconnues + R"("antique":[2],"medieval":[3],"moderne":[4],"contemporain":[5]},)" +
+         R"("rapide":{"antique":[9]},"challenge":{"antique":[6],"medieval":[7],"moderne":[8],"contemporain":[9]}})";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FichiersReparationRecords,
+    ::testing::Values(RecordsAbimes{"ModeQuiNestPasUnObjet", R"({"blitz":{"antique":[12]},"challenge":"haut"})",
+                                    "ERREUR TARVEX : records : entrees manquantes ou invalides"},
+                      RecordsAbimes{"BlitzAuDelaDe8",
+                                    R"({"blitz":{"antique":[15],"medieval":[3],"moderne":[4],"contemporain":[5]},)"
+                                    R"("challenge":{"antique":[6],"medieval":[7],"moderne":[8],"contemporain":[9]}})",
+                                    "ERREUR TARVEX : records : entrees manquantes ou invalides"},
+                      RecordsAbimes{"ClesInconnues", table_a_cles_inconnues(20000),
+                                    "ERREUR TARVEX : records : 20001 cle(s) inconnue(s) retiree(s)"}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+// Values no game can leave in a save: each takes its default with a line naming it, the rest is kept.
+struct HorsBornes {
+  const char* nom;
+  std::string sauvegarde;
+  const char* ligne;
+  std::function<void(const Director&)> verifier;
+};
+
+void PrintTo(const HorsBornes& c, std::ostream* o) { *o << c.nom; }
+
+class FichiersHorsBornes : public ::testing::TestWithParam<HorsBornes> {};
+
+TEST_P(FichiersHorsBornes, TakeTheirDefaultWithALine) {
+  const auto& c = GetParam();
+  test::Harnais h;
+  h.ecrire_document("sauvegarde", c.sauvegarde);
+  h.demarrer();
+  h.millisecondes(1050);
+  EXPECT_EQ(h.lignes_contenant(c.ligne), 1) << c.ligne;
+  c.verifier(h.director());
+}
+
+std::string blitz_avec(const std::string& recap, const std::string& diffic, int score, int checks, int numero) {
+  return R"(["antique",1,0,5,0,0,0,["nil"],false,[)" + recap + "],[" + diffic + R"(],"facile",)" +
+         std::to_string(score) + "," + std::to_string(checks) + ",null," + std::to_string(numero) + "] ";
+}
+
+std::string fois(int n, const std::string& mot) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += (i == 0 ? "" : ",") + mot;
+  return r;
+}
+
+std::string challenge_avec(const std::string& niveau, const std::string& couronnes, const std::string& listes) {
+  return R"(["moderne",)" + niveau + "," + couronnes + ",5,1,1,1," + listes +
+         R"(,false,["good"],["moyen"],"moyen",0,0,null,0] )";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FichiersHorsBornes,
+    ::testing::Values(HorsBornes{"ScoreEnCours", blitz_avec(fois(2, R"("good")"), fois(2, R"("facile")"), 6, 2, 3),
+                                 "ERREUR TARVEX : sauvegarde : score hors limites (6)",
+                                 [](const Director& d) {
+                                   EXPECT_EQ(d.score, 0);
+                                   EXPECT_EQ(d.checks, 2);
+                                   EXPECT_EQ(d.recap_reponses->taille(), 2u);
+                                 }},
+                      HorsBornes{"ChecksAuDelaDe8", blitz_avec("", "", 0, 14, 3),
+                                 "ERREUR TARVEX : sauvegarde : checks hors limites (14)",
+                                 [](const Director& d) { EXPECT_EQ(d.checks, 0); }},
+                      HorsBornes{"NumeroBlitzAuDelaDe8", blitz_avec(R"("good")", R"("facile")", 0, 1, 40),
+                                 "ERREUR TARVEX : sauvegarde : numero_blitz_question hors limites (40)",
+                                 [](const Director& d) { EXPECT_EQ(d.numero_blitz_question, 0); }},
+                      HorsBornes{"PlusDeReponsesQueDeChecks",
+                                 blitz_avec(fois(9, R"("good")"), fois(9, R"("facile")"), 0, 3, 4),
+                                 "ERREUR TARVEX : sauvegarde : recap_reponses hors limites (9)",
+                                 [](const Director& d) {
+                                   // Three checks with no answers fit no mode: no game to continue.
+                                   EXPECT_EQ(d.recap_reponses->taille(), 0u);
+                                   EXPECT_FALSE(d.partie_en_cours());
+                                 }},
+                      HorsBornes{"CouronnesAuDelaDuGain", challenge_avec("3", "12", R"(["nil"])"),
+                                 "ERREUR TARVEX : sauvegarde : couronnes hors limites (12)",
+                                 [](const Director& d) {
+                                   EXPECT_EQ(d.couronnes, 0);
+                                   EXPECT_EQ(d.niveau, 3);
+                                 }},
+                      HorsBornes{"NiveauImmense", challenge_avec("1000000000", "2", R"(["nil"])"),
+                                 "ERREUR TARVEX : sauvegarde : niveau hors limites (1000000000)",
+                                 [](const Director& d) {
+                                   EXPECT_EQ(d.niveau, 1);
+                                   EXPECT_EQ(d.couronnes, 2);
+                                 }},
+                      HorsBornes{"ListeDeQuestionsSansFin",
+                                 challenge_avec("2", "1",
+                                                R"({"facile":[)" + fois(Director::max_questions_partie + 1, "7") +
+                                                    R"(],"moyen":[1],"difficile":[2]})"),
+                                 "ERREUR TARVEX : sauvegarde : liste_questions ne peut pas etre",
+                                 [](const Director& d) {
+                                   EXPECT_EQ(d.liste_questions->at(1), Valeur("nil"));
+                                   EXPECT_EQ(d.niveau, 2);
+                                 }}),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 TEST(FichiersReparation, AWholeSaveIsWrittenOverWithoutACopy) {
   for (const char* nom : {"saine", ""}) {

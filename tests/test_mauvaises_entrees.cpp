@@ -1,10 +1,16 @@
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +18,7 @@
 #include "Moteur/journal.hpp"
 #include "harnais.hpp"
 #include "joueur/joueur.hpp"
+#include "partie.hpp"
 
 namespace {
 
@@ -209,6 +216,76 @@ void records_gardes(const Lieux& l, const std::vector<std::string>&) {
     EXPECT_NE(s.find(e), std::string::npos) << e << " in " << s;
 }
 
+// A challenge game at level 3 with ten right answers, while the mode file says blitz; the best blitz is 6.
+const std::string challenge_en_cours =
+    R"(["antique",3,2,4,1,1,1,["nil"],false,["good","good","good","good","good","good","good","good","good","good",)"
+    R"("bad","bad"],["facile","facile","facile","facile","moyen","moyen","moyen","moyen","moyen","moyen","moyen",)"
+    R"("moyen"],"moyen",0,0,{"blitz":{"antique":[6],"medieval":[4],"moderne":[5],"contemporain":[6]},)"
+    R"("challenge":{"antique":[2],"medieval":[7],"moderne":[8],"contemporain":[9]}},0])";
+
+// Three blitz answers counted, at level 4 with crowns: no mode leaves such a game.
+const std::string partie_d_aucun_mode =
+    R"(["antique",4,2,5,1,1,1,["nil"],false,["good","good","good"],["facile","facile","facile"],"moyen",0,3,)"
+    R"({"blitz":{"antique":[3],"medieval":[4],"moderne":[5],"contemporain":[6]},)"
+    R"("challenge":{"antique":[2],"medieval":[7],"moderne":[8],"contemporain":[9]}},4])";
+
+// A blitz game with two right answers whose score already holds 6: it once ended on 14 of 8.
+const std::string blitz_score_6 =
+    R"(["antique",1,0,5,1,1,1,["nil"],false,["good","good"],["facile","facile"],"facile",6,2,)"
+    R"({"blitz":{"antique":[3],"medieval":[4],"moderne":[5],"contemporain":[6]},)"
+    R"("challenge":{"antique":[2],"medieval":[7],"moderne":[8],"contemporain":[9]}},3])";
+
+void preparer_partie(const Lieux& l, const std::string& sauvegarde, const std::string& mode) {
+  ecrire(l.documents + "/sauvegarde", sauvegarde);
+  ecrire(l.documents + "/mode", mode + " ");
+}
+
+// The record of a mode and era in the save left at the end.
+int record_sauve(const Lieux& l, const char* mode, const char* theme) {
+  const auto j = nlohmann::json::parse(lire(l.documents + "/sauvegarde"), nullptr, false);
+  if (!j.is_array() || j.size() != 16 || !j[14].is_object()) return -1;
+  const auto& e = j[14][mode][theme];
+  return e.is_array() && !e.empty() && e[0].is_number_integer() ? e[0].get<int>() : -1;
+}
+
+// Every record of the save in its mode's range.
+void records_dans_leurs_bornes(const Lieux& l) {
+  for (const char* theme : {"antique", "medieval", "moderne", "contemporain"}) {
+    const int b = record_sauve(l, "blitz", theme);
+    EXPECT_TRUE(b >= 0 && b <= Director::nombre_questions_blitz) << "blitz " << theme << " " << b;
+    EXPECT_GE(record_sauve(l, "challenge", theme), 0) << theme;
+  }
+}
+
+std::vector<std::string> copies_reparees(const Lieux& l) {
+  std::vector<std::string> r;
+  for (const auto& e : fs::directory_iterator(l.documents)) {
+    const auto n = e.path().filename().string();
+    if (n.rfind("sauvegarde.reparee-", 0) == 0) r.push_back(n);
+  }
+  return r;
+}
+
+void continuee_en_challenge(const Lieux& l, const std::vector<std::string>&) {
+  EXPECT_EQ(record_sauve(l, "blitz", "antique"), 6) << "no blitz result from a challenge game";
+  EXPECT_GE(record_sauve(l, "challenge", "antique"), 3) << "the game ended at its level or above";
+  EXPECT_EQ(lire(l.documents + "/mode"), "challenge ");
+  records_dans_leurs_bornes(l);
+}
+
+void refusee_records_gardes(const Lieux& l, const std::vector<std::string>& lignes) {
+  records_gardes(l, lignes);
+  EXPECT_GE(record_sauve(l, "blitz", "antique"), 3);
+  const auto copies = copies_reparees(l);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(lire(l.documents + "/" + copies[0]), partie_d_aucun_mode) << "byte for byte";
+}
+
+void blitz_au_plus_8(const Lieux& l, const std::vector<std::string>&) {
+  records_dans_leurs_bornes(l);
+  EXPECT_GE(record_sauve(l, "blitz", "antique"), 3);
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,7 +321,14 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"RecordNonEntier", document("sauvegarde", records("[2.5]")), "ERREUR TARVEX : records", "antique",
             "challenge", records_gardes},
         Cas{"RecordTexte", document("sauvegarde", records(R"(["9"])")), "ERREUR TARVEX : records", "antique",
-            "challenge", records_gardes}),
+            "challenge", records_gardes},
+        Cas{"ModeContraireALaPartie", [](const Lieux& l) { preparer_partie(l, challenge_en_cours, "blitz"); },
+            "ERREUR TARVEX : fichier mode : blitz mais la partie en cours est en challenge", "antique", "challenge",
+            continuee_en_challenge},
+        Cas{"PartieDAucunMode", [](const Lieux& l) { preparer_partie(l, partie_d_aucun_mode, "blitz"); },
+            "ERREUR TARVEX : sauvegarde : partie en cours d'aucun mode", "antique", "blitz", refusee_records_gardes},
+        Cas{"ScoreEnCours", [](const Lieux& l) { preparer_partie(l, blitz_score_6, "blitz"); },
+            "ERREUR TARVEX : sauvegarde : score hors limites (6)", "antique", "blitz", blitz_au_plus_8}),
     [](const auto& i) { return std::string(i.param.nom); });
 
 // Documents that cannot be written: every save fails with its line, the earlier save stays whole, the game goes on.
@@ -271,6 +355,10 @@ TEST(MauvaisesEntreesEcriture, AnUnwritableSaveKeepsTheEarlierOneWhole) {
     r.graine = 9;
     autojeu::Joueur j(r);
     EXPECT_TRUE(j.jouer_une_partie()) << j.faute();
+    // Told once, in the game's own alert, which the player dismissed.
+    ASSERT_EQ(j.alertes().size(), 1u);
+    EXPECT_EQ(j.alertes()[0],
+              "Progression non enregistree : Sauvegarde impossible : erreur du systeme : Is a directory.");
     j.quitter();
   }
   EXPECT_EQ(lire(docs + "/sauvegarde"), avant);
@@ -278,4 +366,146 @@ TEST(MauvaisesEntreesEcriture, AnUnwritableSaveKeepsTheEarlierOneWhole) {
   moteur::ecouter_journal(nullptr);
   std::error_code ec;
   fs::remove_all(docs, ec);
+}
+
+namespace {
+
+// How the documents stop taking writes in the middle of a game.
+struct Panne {
+  const char* nom;
+  bool disque;  // the documents on a small memory disk of their own (a mount: root only)
+  // Breaks the writes; false when it cannot be done here.
+  std::function<bool(const std::string& documents, bool monte)> casser;
+  const char* raison;                        // as the alert says it
+  const char* raison_sans_disque = nullptr;  // when the folder could not have a disk of its own
+};
+
+void PrintTo(const Panne& p, std::ostream* o) { *o << p.nom; }
+
+bool remplir(const std::string& documents, bool monte) {
+  if (!monte) return false;
+  const int fd = ::open((documents + "/remplissage").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const std::string bloc(4096, 'x');
+  while (::write(fd, bloc.data(), bloc.size()) > 0) {
+  }
+  const bool plein = errno == ENOSPC;
+  ::close(fd);
+  return plein;
+}
+
+bool lecture_seule(const std::string& documents, bool monte) {
+  if (monte) return ::mount("tmpfs", documents.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0;
+  // Without a mount, only a user other than root is held back by the folder's permissions.
+  return ::geteuid() != 0 && ::chmod(documents.c_str(), 0555) == 0;
+}
+
+bool temporaire_bloque(const std::string& documents, bool) {
+  // The save goes through a temporary file named after the process: a folder in its place refuses it.
+  return fs::create_directories(documents + "/sauvegarde.tmp-" + std::to_string(::getpid()) + "/x");
+}
+
+class MauvaisesEntreesDisque : public ::testing::TestWithParam<Panne> {
+ protected:
+  void SetUp() override {
+    documents = test::dossier_temporaire("oribelle-disque");
+    if (GetParam().disque) monte = ::mount("tmpfs", documents.c_str(), "tmpfs", 0, "size=1m,mode=0755") == 0;
+  }
+  void TearDown() override {
+    ::chmod(documents.c_str(), 0755);
+    if (monte) ::umount2(documents.c_str(), MNT_DETACH);
+    std::error_code ec;
+    fs::remove_all(documents, ec);
+  }
+  std::string documents;
+  bool monte = false;
+};
+
+}  // namespace
+
+// A record beaten while nothing can be written stays for the rest of the run, the game that ended is not offered
+// again, and the player is told once why the progress is not saved.
+TEST_P(MauvaisesEntreesDisque, ARecordBeatenWhenWritesFailStaysAndTheEndedGameIsNotOfferedAgain) {
+  const Panne& c = GetParam();
+  ecrire(documents + "/sauvegarde",
+         R"([0,1,0,5,1,1,1,["nil"],false,[],[],"moyen",0,0,{"blitz":{"antique":[3],"medieval":[4],"moderne":[5],)"
+         R"("contemporain":[6]},"challenge":{"antique":[2],"medieval":[7],"moderne":[8],"contemporain":[9]}},0] )");
+  test::Harnais h(test::Options_Harnais{.documents = documents});
+  h.demarrer();
+  test::Partie p(h);
+  p.nouvelle_partie("antique", "blitz");
+  ASSERT_TRUE(p.repondre(true));
+  ASSERT_TRUE(p.continuer_reponse());
+  h.millisecondes(500);
+  const std::string avant = lire(documents + "/sauvegarde");
+  ASSERT_NE(avant.find("\"antique\",1,0"), std::string::npos) << "a blitz game in progress is on disk: " << avant;
+  if (!c.casser(documents, monte)) GTEST_SKIP() << "cannot make the writes fail this way here";
+
+  for (int q = 1; q < Director::nombre_questions_blitz; ++q) {
+    p.fermer_alerte();
+    ASSERT_TRUE(p.repondre(true)) << "question " << q;
+    h.millisecondes(200);
+    p.fermer_alerte();
+    ASSERT_TRUE(p.continuer_reponse()) << "question " << q;
+    h.millisecondes(500);
+  }
+  p.fermer_alerte();
+  ASSERT_TRUE(p.attendre_bouton("retour menu", 8000));
+  ASSERT_TRUE(p.taper_bouton("retour menu"));
+  // The end panel leads to the era buttons for the next game.
+  ASSERT_TRUE(p.attendre_bouton("loading"));
+  h.millisecondes(1100);
+
+  const auto entree = h.director().records->get("blitz").dico()->get("antique").liste();
+  ASSERT_TRUE(entree);
+  EXPECT_EQ(entree->at(1), tarvex::Valeur(8)) << "the record beaten stays";
+  EXPECT_FALSE(h.director().partie_en_cours()) << "the game that ended is no game to continue";
+  EXPECT_EQ(h.lignes_contenant("TARVEX : alerte : Progression non enregistree"), 1) << "once per run";
+  const char* raison = !monte && c.raison_sans_disque != nullptr ? c.raison_sans_disque : c.raison;
+  EXPECT_EQ(h.lignes_contenant(std::string("TARVEX : alerte : Progression non enregistree : Sauvegarde impossible : ") +
+                               raison + "."),
+            1);
+  EXPECT_GE(h.lignes_contenant("ERREUR TARVEX : ecriture impossible : " + documents + "/sauvegarde"),
+            Director::nombre_questions_blitz - 1);
+  EXPECT_GE(h.lignes_contenant("TARVEX : sauvegarde non relue"), 1);
+  EXPECT_EQ(lire(documents + "/sauvegarde"), avant) << "the earlier save stays whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pannes, MauvaisesEntreesDisque,
+                         ::testing::Values(Panne{"DisquePlein", true, remplir, "disque plein"},
+                                           Panne{"DisqueEnLectureSeule", true, lecture_seule, "disque en lecture seule",
+                                                 "dossier en lecture seule"},
+                                           Panne{"TemporaireBloque", false, temporaire_bloque,
+                                                 "erreur du systeme : Is a directory"}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// The mode chosen for a game whose mode file cannot be written: after the game the era buttons still offer it.
+TEST(MauvaisesEntreesDisque, AModeThatCannotBeWrittenStaysForTheRun) {
+  test::Harnais h;
+  fs::create_directories(h.chemin_document("mode.tmp-" + std::to_string(::getpid())) + "/x");
+  h.demarrer();
+  test::Partie p(h);
+  auto egal = [](const std::string& t) { return [t](const tarvex::Valeur& v) { return v.en_texte() == t; }; };
+  ASSERT_TRUE(p.attendre_bouton("bouton_out"));
+  h.millisecondes(1100);
+  ASSERT_TRUE(p.taper_bouton("bouton_out", egal("jouer")));
+  ASSERT_TRUE(p.attendre_bouton("loading"));
+  h.millisecondes(600);
+  ASSERT_TRUE(p.taper_bouton("changer mode"));
+  h.millisecondes(100);
+  ASSERT_EQ(h.director().mode, "blitz");
+  ASSERT_TRUE(p.fermer_alerte()) << "the failed write of the mode is told";
+  h.millisecondes(100);
+  ASSERT_TRUE(p.taper_bouton("loading", egal("theme antique")));
+  h.millisecondes(1500);
+  for (int q = 0; q < Director::nombre_questions_blitz; ++q) {
+    ASSERT_TRUE(p.repondre(q % 2 == 0)) << "question " << q;
+    ASSERT_TRUE(p.continuer_reponse()) << "question " << q;
+    h.millisecondes(500);
+  }
+  ASSERT_TRUE(p.attendre_bouton("retour menu", 8000));
+  ASSERT_TRUE(p.taper_bouton("retour menu"));
+  ASSERT_TRUE(p.attendre_bouton("loading"));
+  EXPECT_EQ(h.director().mode, "blitz");
+  EXPECT_FALSE(h.document_existe("mode")) << "nothing could be written";
 }

@@ -199,7 +199,8 @@ TEST_F(MenuHome, ContinueResumesTheSavedGameWithoutTheThemeMenu) {
   EXPECT_EQ(sonde->compte("reinitialiser variables"), 0);
   EXPECT_EQ(h.director().bdd, "moderne");
   EXPECT_EQ(h.director().niveau, 3);
-  EXPECT_EQ(h.director().mode, "blitz");
+  // A game at level 3 with crowns can only be a challenge game: it goes on as one, whatever the mode file says.
+  EXPECT_EQ(h.director().mode, "challenge");
   EXPECT_EQ(premier_slot(h), tarvex::Valeur("moderne"));
 }
 

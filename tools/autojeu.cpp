@@ -1,11 +1,14 @@
 // The self-playing player: plays the real game through taps and checks what a player relies on.
+#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "Moteur/verrou.hpp"
 #include "joueur/joueur.hpp"
 
 namespace {
@@ -19,6 +22,11 @@ const char* const aide =
     "  --justes P        part de bonnes reponses visee, de 0 a 1 (0.6)\n"
     "  --window WxH      joue dans une fenetre de cette taille\n"
     "  --journal         recopie le journal du jeu sur la sortie d'erreur\n";
+
+volatile std::sig_atomic_t arret_demande = 0;
+
+// Stops between two steps, so the game is quit as a player quits it and the temporary folder goes.
+extern "C" void demander_arret(int /*signal*/) { arret_demande = 1; }
 
 bool nombre(const std::string& t, double& v) {
   try {
@@ -102,7 +110,17 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(r.documents, ec);
   }
 
+  // It plays the real game: one copy per documents folder, as the game itself.
+  if (!moteur::Verrou::prendre(r.documents)) {
+    std::fprintf(stderr, "oribelle_autojeu : une autre copie du jeu est ouverte sur %s\n", r.documents.c_str());
+    return 4;
+  }
   const auto graine = r.graine;
+  r.arret = &arret_demande;
+  struct sigaction action {};
+  action.sa_handler = demander_arret;
+  sigemptyset(&action.sa_mask);
+  for (const int s : {SIGTERM, SIGINT}) ::sigaction(s, &action, nullptr);
   autojeu::Joueur joueur(r);
   const std::string faute = joueur.jouer([&](const autojeu::Resultat& p) {
     std::printf("partie %d : %s %s, resultat %d, %d questions\n", joueur.parties_jouees(), p.theme.c_str(),
@@ -114,6 +132,7 @@ int main(int argc, char** argv) {
   std::printf("%ld questions, %d jokers, %d indices, %d fuites, %d retours aux menus, %d redemarrages\n",
               joueur.questions_vues(), n("lancer joker"), n("lancer indice"), n("fuir question"), n("retour menu"),
               joueur.redemarrages());
+  if (joueur.arrete()) std::printf("arret demande\n");
   std::printf("%d parties, %d fautes\n", joueur.parties_jouees(), faute.empty() ? 0 : 1);
   if (!faute.empty())
     std::fprintf(stderr, "oribelle_autojeu : FAUTE : %s (graine %llu)\n", faute.c_str(),

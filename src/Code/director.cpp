@@ -156,12 +156,16 @@ void signaler_hors_limites(std::size_t position, const Valeur& v) {
 
 bool entier_valide(const Valeur& v) { return v.est_nombre() && v.nombre() == static_cast<double>(v.entier(-1234567)); }
 
-// A list of texts (recap lists): anything else is reported and replaced.
-ListeRef liste_de_textes(std::size_t position, const Valeur& v) {
+// A list of texts (recap lists), at most `longueur_max` long: anything else is reported and replaced.
+ListeRef liste_de_textes(std::size_t position, const Valeur& v, std::size_t longueur_max) {
   if (v.est_liste()) {
     bool ok = true;
     for (const auto& e : v.liste()->elements) ok = ok && e.est_texte();
-    if (ok) return v.liste();
+    if (ok && v.liste()->taille() <= longueur_max) return v.liste();
+    if (ok) {
+      signaler_hors_limites(position, Valeur(static_cast<double>(v.liste()->taille())));
+      return tarvex::liste();
+    }
   }
   if (!v.absent()) signaler(position, v);
   return tarvex::liste();
@@ -170,7 +174,7 @@ ListeRef liste_de_textes(std::size_t position, const Valeur& v) {
 // Slot 8: ["nil"], or the three drawn lists (read back from a JSON object as a record).
 ListeRef listes_questions(const Valeur& v) {
   auto valide = [](const Valeur& l) {
-    if (!l.est_liste()) return false;
+    if (!l.est_liste() || l.liste()->taille() > static_cast<std::size_t>(Director::max_questions_partie)) return false;
     for (const auto& e : l.liste()->elements) {
       if (!entier_valide(e)) return false;
     }
@@ -225,8 +229,9 @@ void Director::changer_variables(const ListeRef& valeurs) {
     if (!(v1.est_nombre() && v1.nombre() == 0) && !v1.absent()) signaler(1, v1);
     bdd.clear();
   }
-  lire_entier(2, niveau, 1, 1);
-  lire_entier(3, couronnes, 0);
+  lire_entier(2, niveau, 1, 1, Manager_Records_Intro::record_challenge_max);
+  // Five crowns are saved with the answer that wins them; the level comes at the next question.
+  lire_entier(3, couronnes, 0, 0, gain_niveau);
   lire_entier(4, trefles, 5, 0, max_trefles);
   lire_entier(5, nombre_joker, 1, 0, max_joker);
   lire_entier(6, nombre_indice, 1, 0, max_indice);
@@ -238,8 +243,12 @@ void Director::changer_variables(const ListeRef& valeurs) {
     if (!at(9).absent()) signaler(9, at(9));
     options_affichees = false;
   }
-  recap_reponses = liste_de_textes(10, at(10));
-  recap_diffic_reponses = liste_de_textes(11, at(11));
+  // In blitz each answer counts one check: a game that has counted some has given no more answers than that.
+  const Valeur& v14 = at(14);
+  const bool checks_comptes = entier_valide(v14) && v14.entier() > 0 && v14.entier() <= nombre_questions_blitz;
+  const auto reponses_max = static_cast<std::size_t>(checks_comptes ? v14.entier() : max_questions_partie);
+  recap_reponses = liste_de_textes(10, at(10), reponses_max);
+  recap_diffic_reponses = liste_de_textes(11, at(11), reponses_max);
   // Verdicts and difficulties go in pairs: lists that disagree cannot be read together.
   if (recap_reponses->taille() != recap_diffic_reponses->taille()) {
     moteur::journal(
@@ -255,8 +264,9 @@ void Director::changer_variables(const ListeRef& valeurs) {
     if (!v12.absent()) signaler(12, v12);
     diffic_en_cours = "moyen";
   }
-  lire_entier(13, score, 0);
-  lire_entier(14, checks, 0);
+  // The score is only made at the end of a game, which resets it before saving.
+  lire_entier(13, score, 0, 0, 0);
+  lire_entier(14, checks, 0, 0, nombre_questions_blitz);
   const Valeur& v15 = at(15);
   if (v15.est_dico()) {
     records = v15.dico();
@@ -266,8 +276,14 @@ void Director::changer_variables(const ListeRef& valeurs) {
     if (!v15.absent()) signaler(15, v15);
     records = nullptr;
   }
-  lire_entier(16, numero_blitz_question, 0);
+  lire_entier(16, numero_blitz_question, 0, 0, nombre_questions_blitz);
   variables_du_jeu();
+}
+
+bool Director::forme_du_mode(const std::string& m) const {
+  const std::size_t reponses = recap_reponses ? recap_reponses->taille() : 0;
+  if (m == "blitz") return niveau == 1 && couronnes == 0 && reponses == static_cast<std::size_t>(checks);
+  return checks == 0 && numero_blitz_question == 0;
 }
 
 std::vector<std::shared_ptr<tarvex::Manager>> Director::lancer_managers() {

@@ -39,6 +39,8 @@ class Director : public tarvex::Gestionnaire {
   static constexpr int max_joker = 3;
   static constexpr int max_indice = 5;
   static constexpr int max_fuir = 3;
+  // Far above the questions of one era (about 300): no game asks more, no list of a save holds more.
+  static constexpr int max_questions_partie = 3000;
 
   // Run-time fields, never saved.
   std::string mode = "challenge";
@@ -51,6 +53,9 @@ class Director : public tarvex::Gestionnaire {
   std::string font1, font2, font3, font4;
 
   [[nodiscard]] bool partie_en_cours() const { return !bdd.empty(); }
+  // Whether the game in progress can have been played in this mode: blitz counts each answer in `checks` and
+  // stays at level 1 without crowns; challenge never counts checks.
+  [[nodiscard]] bool forme_du_mode(const std::string& m) const;
 
   void reinitialiser_variables();
   void variables_du_jeu();

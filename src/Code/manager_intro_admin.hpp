@@ -11,4 +11,8 @@ class Manager_Admin_Intro : public tarvex::Manager {
   void demarrer_manager() override { demarrage(); }
   void recepteur(const std::string& /*nom*/, const tarvex::Paquet& /*p*/) override {}
   void demarrage();
+
+ private:
+  // The mode of the game in progress wins over the mode file; a game neither mode can have left is refused.
+  void accorder_mode();
 };

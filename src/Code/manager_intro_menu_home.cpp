@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Moteur/application.hpp"
+
 void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;
   if (nom == "lancer menu home") {
@@ -14,6 +16,11 @@ void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Pa
 }
 
 bool Manager_Menu_Home_Intro::partie_sauvegardee() {
+  // The intro has just taken the save: a game it refused is none, and after a failed write the file is behind
+  // the game held in memory, which is the one to continue.
+  if (!director->partie_en_cours()) return false;
+  if (moteur::Stockage::ecriture_en_echec(moteur::Application::instance().stockage().chemin_document("sauvegarde")))
+    return true;
   const auto sauvegarde = demander({"recuperer_sauvegarde"}).liste();
   // The same reading as the loading of the save: only a theme's code means a game in progress. Any other text
   // would offer a continue that cannot start, and leave the player only the restart.

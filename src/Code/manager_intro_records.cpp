@@ -1,5 +1,6 @@
 #include "manager_intro_records.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Moteur/journal.hpp"
@@ -21,8 +22,34 @@ bool entree_valide(const tarvex::Valeur& e, bool blitz) {
 }
 }  // namespace
 
+namespace {
+// Removes the keys that are none of `connues`; answers how many went.
+template <std::size_t N>
+std::size_t retirer_inconnues(tarvex::Dico& d, const std::array<const char*, N>& connues) {
+  std::size_t retirees = 0;
+  for (auto it = d.membres.begin(); it != d.membres.end();) {
+    const bool connue =
+        std::find_if(connues.begin(), connues.end(), [&](const char* c) { return it->first == c; }) != connues.end();
+    if (connue) {
+      ++it;
+    } else {
+      it = d.membres.erase(it);
+      ++retirees;
+    }
+  }
+  return retirees;
+}
+}  // namespace
+
 bool Manager_Records_Intro::reparer_records(tarvex::Dico& table) {
   std::string completees;
+  // Keys the game never writes would only be carried through every save.
+  std::size_t inconnues = retirer_inconnues(table, modes);
+  for (const char* mode : modes) {
+    if (auto par_theme = table.get(mode).dico()) inconnues += retirer_inconnues(*par_theme, themes);
+  }
+  if (inconnues > 0)
+    moteur::journal("ERREUR TARVEX : records : " + std::to_string(inconnues) + " cle(s) inconnue(s) retiree(s)");
   for (const char* mode : modes) {
     auto par_theme = table.get(mode).dico();
     if (!par_theme) {
@@ -39,7 +66,7 @@ bool Manager_Records_Intro::reparer_records(tarvex::Dico& table) {
   // The labels need all eight entries: a damaged save is mended, and said once.
   if (!completees.empty())
     moteur::journal("ERREUR TARVEX : records : entrees manquantes ou invalides, mises a (0, 0) : " + completees);
-  return !completees.empty();
+  return !completees.empty() || inconnues > 0;
 }
 
 void Manager_Records_Intro::initialiser_records() {

@@ -13,7 +13,7 @@ class Manager_Records_Intro : public tarvex::Manager {
   // Creates the whole table when it is missing; completes a saved one that lacks entries or holds broken ones.
   void initialiser_records();
   // Completes a saved table in place: a missing or broken entry, or a record out of its range, becomes (0, 0), all
-  // named on one log line. Answers whether anything was mended.
+  // named on one log line; keys of no known mode or theme are removed. Answers whether anything was mended.
   static bool reparer_records(tarvex::Dico& table);
   // Far above any level a theme's questions allow, short enough for the label under a theme button.
   static constexpr int record_challenge_max = 9999;

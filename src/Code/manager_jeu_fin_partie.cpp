@@ -1,5 +1,7 @@
 #include "manager_jeu_fin_partie.hpp"
 
+#include <algorithm>
+
 #include "Moteur/journal.hpp"
 #include "manager_intro_records.hpp"
 
@@ -43,7 +45,8 @@ void Manager_Fin_Partie::fin_de_partie(const tarvex::Valeur& drapeau) {
     if (recap) {
       for (const auto& v : recap->elements) bonnes += v.est_texte() && v.texte() == "good" ? 1 : 0;
     }
-    d.score += bonnes;
+    // A blitz asks eight questions: no result above that, whatever the record held.
+    d.score = std::min(bonnes, Director::nombre_questions_blitz);
   } else {
     d.score = d.niveau;
   }

@@ -255,7 +255,7 @@ bool Application::lire_fenetre(const std::string& mots, Fenetre& f) {
 }
 
 void Application::retenir_fenetre() {
-  if (stockage_.documents().empty()) return;
+  if (stockage_.documents().empty() || sans_ecriture_) return;
   const std::string chemin = stockage_.chemin_document(fichier_fenetre);
   if (!Stockage::ecrire(chemin, ecrire_fenetre({largeur_fenetre_, hauteur_fenetre_, plein_ecran_})))
     journal("ERREUR TARVEX : fenetre non retenue : " + chemin);

@@ -58,6 +58,8 @@ class Application {
   // In a browser: hands the frames to the browser's own loop and returns at once.
   int executer();
   void arreter() { en_marche_ = false; }
+  // Nothing of this run goes to the documents folder, not even the window's size (a copy refused at start).
+  void sans_ecriture() { sans_ecriture_ = true; }
 
   // Events as the platform would deliver them (tests and headless runs).
   void toucher(const std::string& phase, long doigt, double x, double y);
@@ -126,6 +128,7 @@ class Application {
 #endif
 
   Options options_;
+  bool sans_ecriture_ = false;
   Ecran ecran_;
   std::shared_ptr<Scene> scene_;
   Animations animations_;

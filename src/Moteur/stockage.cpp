@@ -1,13 +1,18 @@
 #include "Moteur/stockage.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <vector>
 
+#include "Moteur/application.hpp"
 #include "Moteur/journal.hpp"
 #ifdef __EMSCRIPTEN__
 #include "Moteur/web.hpp"
@@ -15,7 +20,38 @@
 
 namespace moteur {
 
+namespace {
+// The failed writes of the run: which files are behind the game's state, and whether the player was told.
+struct Echecs {
+  std::set<std::string> fichiers;
+  std::string raison;
+  bool alerte_donnee = false;
+};
+Echecs& echecs() {
+  static Echecs e;
+  return e;
+}
+
+// In the player's words: what stops the game from writing.
+std::string raison_ecriture(int e) {
+  switch (e) {
+    case ENOSPC:
+      return "disque plein";
+    case EDQUOT:
+      return "quota du disque atteint";
+    case EROFS:
+      return "disque en lecture seule";
+    case EACCES:
+    case EPERM:
+      return "dossier en lecture seule";
+    default:
+      return std::string("erreur du systeme : ") + std::strerror(e);
+  }
+}
+}  // namespace
+
 void Stockage::configurer(std::string ressources, std::string documents) {
+  echecs() = {};  // a new run: the player has been told nothing yet
   ressources_ = std::move(ressources);
   documents_ = std::move(documents);
   std::error_code ec;
@@ -33,7 +69,7 @@ std::string genre_fichier(mode_t mode) {
 }
 }  // namespace
 
-std::optional<std::string> Stockage::lire(const std::string& chemin, std::string* erreur) {
+std::optional<std::string> Stockage::lire(const std::string& chemin, std::string* erreur, std::size_t taille_max) {
   if (erreur != nullptr) erreur->clear();
   auto echec = [&](const std::string& raison) -> std::optional<std::string> {
     if (erreur != nullptr) *erreur = raison;
@@ -55,8 +91,14 @@ std::optional<std::string> Stockage::lire(const std::string& chemin, std::string
     ::close(fd);
     return echec("pas un fichier ordinaire mais " + genre_fichier(etat.st_mode));
   }
+  const auto taille = static_cast<std::size_t>(std::max<off_t>(etat.st_size, 0));
+  const std::string trop_grand = "trop grand (plus de " + std::to_string(taille_max) + " octets)";
+  if (taille > taille_max) {
+    ::close(fd);
+    return echec(trop_grand);
+  }
   std::string contenu;
-  contenu.reserve(static_cast<std::size_t>(etat.st_size));
+  contenu.reserve(taille);
   char tampon[65536];
   for (;;) {
     const ssize_t n = ::read(fd, tampon, sizeof tampon);
@@ -68,6 +110,10 @@ std::optional<std::string> Stockage::lire(const std::string& chemin, std::string
     }
     if (n == 0) break;
     contenu.append(tampon, static_cast<std::size_t>(n));
+    if (contenu.size() > taille_max) {  // it grew while being read
+      ::close(fd);
+      return echec(trop_grand);
+    }
   }
   ::close(fd);
   return contenu;
@@ -90,18 +136,23 @@ bool tout_ecrire(int fd, const std::string& contenu) {
 
 bool Stockage::ecrire(const std::string& chemin, const std::string& contenu) {
   const std::string temporaire = chemin + ".tmp-" + std::to_string(::getpid());
+  auto echec = [&chemin](int e) {
+    journal("ERREUR TARVEX : ecriture impossible : " + chemin + " : " + std::strerror(e));
+    echecs().fichiers.insert(chemin);
+    echec_ecriture(raison_ecriture(e));
+    return false;
+  };
   const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    journal("ERREUR TARVEX : ecriture impossible : " + chemin + " : " + std::strerror(errno));
-    return false;
-  }
+  if (fd < 0) return echec(errno);
   const bool ok = tout_ecrire(fd, contenu) && ::fsync(fd) == 0;
+  int e = ok ? 0 : errno;
   ::close(fd);
-  if (!ok || std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-    journal("ERREUR TARVEX : ecriture impossible : " + chemin + " : " + std::strerror(errno));
+  if (ok && std::rename(temporaire.c_str(), chemin.c_str()) != 0) e = errno;
+  if (e != 0) {
     ::unlink(temporaire.c_str());
-    return false;
+    return echec(e);
   }
+  echecs().fichiers.erase(chemin);
   // The rename itself must reach the disk too.
   const std::string dossier = std::filesystem::path(chemin).parent_path().string();
   const int fd_dossier = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -114,6 +165,46 @@ bool Stockage::ecrire(const std::string& chemin, const std::string& contenu) {
   web::documents_changes();
 #endif
   return true;
+}
+
+void Stockage::echec_ecriture(const std::string& raison) {
+  auto& e = echecs();
+  e.raison = raison;
+  if (e.alerte_donnee) return;
+  e.alerte_donnee = true;
+  journal("ERREUR TARVEX : progression impossible a enregistrer (" + raison + "), joueur prevenu");
+  if (Application::existe())
+    Application::instance().systeme().alerte(
+        {"Progression non enregistree", "Sauvegarde impossible : " + raison + ".", {"OK"}, {}});
+}
+
+bool Stockage::ecriture_en_echec(const std::string& chemin) { return echecs().fichiers.count(chemin) != 0; }
+
+const std::string& Stockage::raison_echec() { return echecs().raison; }
+
+void Stockage::nettoyer_temporaires() const {
+#ifndef __EMSCRIPTEN__
+  // Names are "<file>.tmp-<pid>" (see ecrire); a process still running may be writing its own.
+  namespace fs = std::filesystem;
+  std::vector<fs::path> orphelins;
+  std::error_code ec;
+  for (fs::directory_iterator it(documents_, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nom = it->path().filename().string();
+    const auto p = nom.rfind(".tmp-");
+    if (p == std::string::npos) continue;
+    const std::string pid = nom.substr(p + 5);
+    if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    const auto numero = static_cast<pid_t>(std::stol(pid));
+    if (numero <= 0 || numero == ::getpid()) continue;
+    if (::kill(numero, 0) == 0 || errno == EPERM) continue;
+    std::error_code e;
+    if (fs::is_regular_file(it->symlink_status(e))) orphelins.push_back(it->path());
+  }
+  int retires = 0;
+  for (const auto& f : orphelins) retires += fs::remove(f, ec) ? 1 : 0;
+  if (retires > 0)
+    journal("TARVEX : " + std::to_string(retires) + " fichier(s) temporaire(s) d'ecritures interrompues retire(s)");
+#endif
 }
 
 bool Stockage::renommer(const std::string& chemin, const std::string& nouveau, std::string& erreur) {

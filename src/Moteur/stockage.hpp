@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -14,14 +16,26 @@ class Stockage {
   [[nodiscard]] std::string chemin_document(const std::string& nom) const { return documents_ + "/" + nom; }
 
   // Reads only a regular file, never blocking: a missing file gives nothing and leaves `erreur` empty; a folder,
-  // pipe, device or unreadable file gives nothing and says why in `erreur`.
-  [[nodiscard]] static std::optional<std::string> lire(const std::string& chemin, std::string* erreur = nullptr);
+  // pipe, device, unreadable file or a file longer than `taille_max` gives nothing and says why in `erreur`.
+  [[nodiscard]] static std::optional<std::string> lire(
+      const std::string& chemin, std::string* erreur = nullptr,
+      std::size_t taille_max = std::numeric_limits<std::size_t>::max());
   // Replaces the file through a temporary file in the same folder, flushed and renamed,
   // so that a crash leaves either the old or the new content, never a mix.
   static bool ecrire(const std::string& chemin, const std::string& contenu);
   static bool ajouter(const std::string& chemin, const std::string& contenu);
   // Gives the file another name in the same folder; false with the reason in `erreur`.
   static bool renommer(const std::string& chemin, const std::string& nouveau, std::string& erreur);
+
+  // A write that failed ("disque plein", "dossier en lecture seule", ...): noted, and the player is told once per
+  // run in an alert that the progress cannot be saved. `ecrire` calls it on each failure.
+  static void echec_ecriture(const std::string& raison);
+  // The last write of this file failed: what is on disk is older than what the game holds.
+  [[nodiscard]] static bool ecriture_en_echec(const std::string& chemin);
+  // The reason of the last failed write of the run; empty when none failed.
+  [[nodiscard]] static const std::string& raison_echec();
+  // Removes the temporary files of writes whose process no longer runs (killed in the middle of a write).
+  void nettoyer_temporaires() const;
 
  private:
   std::string ressources_, documents_;

@@ -1,10 +1,12 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -112,6 +114,63 @@ TEST(AutojeuProgramme, TheSameSeedPlaysTheSameGames) {
         lancer_autojeu({"--documents", d->chemin + "/docs", "--parties", "8", "--graine", "21"}, d->chemin + "/s"), 0);
   EXPECT_EQ(lire(a.chemin + "/s"), lire(b.chemin + "/s"));
   EXPECT_FALSE(lire(a.chemin + "/s").empty());
+}
+
+// The save in place of a file: read by the game's storage layer, set aside, and a game plays to its end.
+TEST(AutojeuProgramme, ASaveThatIsNoFileIsSetAsideAndTheGamesGoOn) {
+  struct Cas {
+    const char* nom;
+    std::function<void(const std::string&)> preparer;
+  };
+  const Cas cas[] = {
+      {"LienVersDevZero", [](const std::string& c) { std::filesystem::create_symlink("/dev/zero", c); }},
+      {"Tube", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); }},
+      {"Enorme", [](const std::string& c) { std::ofstream(c) << std::string(3u << 20, '['); }},
+  };
+  for (const auto& c : cas) {
+    Dossier d("oribelle-autojeu");
+    const std::string docs = d.chemin + "/docs", sortie = d.chemin + "/sortie";
+    std::filesystem::create_directories(docs);
+    c.preparer(docs + "/sauvegarde");
+    ASSERT_EQ(lancer_autojeu({"--documents", docs, "--parties", "1", "--graine", "5"}, sortie), 0)
+        << c.nom << ": " << lire(sortie + ".err");
+    EXPECT_NE(lire(sortie).find("1 parties, 0 fautes"), std::string::npos) << c.nom;
+    int de_cote = 0;
+    for (const auto& e : std::filesystem::directory_iterator(docs))
+      de_cote += e.path().filename().string().rfind("sauvegarde.illisible-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(de_cote, 1) << c.nom;
+    EXPECT_TRUE(nlohmann::json::parse(lire(docs + "/sauvegarde"), nullptr, false).is_array()) << c.nom;
+  }
+}
+
+// Stopped by SIGTERM, the player quits the game as a person would, prints its summary and leaves a whole save.
+TEST(AutojeuProgramme, SigtermEndsCleanly) {
+  Dossier d("oribelle-autojeu");
+  const std::string docs = d.chemin + "/docs", sortie = d.chemin + "/sortie";
+  std::filesystem::create_directories(docs);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (std::FILE* f = std::freopen(sortie.c_str(), "w", stdout)) (void)f;
+    ::execl(ORIBELLE_AUTOJEU, ORIBELLE_AUTOJEU, "--documents", docs.c_str(), "--parties", "100000", "--graine", "3",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ASSERT_GT(pid, 0);
+  // Once it has saved, it is playing.
+  for (int i = 0; i < 600 && !std::filesystem::exists(docs + "/sauvegarde"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ::kill(pid, SIGTERM);
+  int statut = 0;
+  ::waitpid(pid, &statut, 0);
+  ASSERT_TRUE(WIFEXITED(statut)) << "ended by the signal itself, status " << statut;
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  const std::string dit = lire(sortie);
+  EXPECT_NE(dit.find("arret demande\n"), std::string::npos) << dit;
+  EXPECT_NE(dit.find("parties, 0 fautes\n"), std::string::npos) << dit;
+  const auto j = nlohmann::json::parse(lire(docs + "/sauvegarde"), nullptr, false);
+  ASSERT_TRUE(j.is_array());
+  EXPECT_EQ(j.size(), 16u);
 }
 
 TEST(AutojeuProgramme, BadOptionsAreRefusedWithOneLine) {

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "Moteur/journal.hpp"
+#include "Moteur/stockage.hpp"
 #include "boutons_visibles.hpp"
 #include "brisquet_bouton.hpp"
 #include "director.hpp"
 #include "gestionnaire_boutons.hpp"
+#include "gestionnaire_json.hpp"
 #include "manager_jeu_moteur.hpp"
 #include "manager_jeu_questions.hpp"
 #include "regisseur_director.hpp"
@@ -51,12 +51,9 @@ void Joueur::demarrer() {
   o.plateforme = "Linux";
   app_ = std::make_unique<moteur::Application>(o);
   app_->demarrer();
-  {
-    std::ifstream f(r_.documents + "/sauvegarde", std::ios::binary);
-    std::stringstream s;
-    if (f) s << f.rdbuf();
-    sauvegarde_au_demarrage_ = f ? std::optional<std::string>(s.str()) : std::nullopt;
-  }
+  // Through the game's own reader: a link to a device or a pipe in its place must neither fill memory nor hang.
+  sauvegarde_au_demarrage_ =
+      moteur::Stockage::lire(r_.documents + "/sauvegarde", nullptr, tarvex::Gestionnaire_Json::taille_max);
   jeu_ = oribelle::demarrer(*app_);
   // The game's own draws (question order, rewards) follow the seed too, so a run can be replayed.
   tools::charger(app_->ecran().origine_x(), app_->ecran().origine_y(), app_->systeme().modele,
@@ -130,14 +127,15 @@ void Joueur::fin_partie() {
 }
 
 std::string Joueur::verifier_sauvegarde() {
-  std::ifstream f(r_.documents + "/sauvegarde", std::ios::binary);
-  if (!f) return {};  // nothing saved yet
-  std::stringstream s;
-  s << f.rdbuf();
-  if (sauvegarde_au_demarrage_ && s.str() == *sauvegarde_au_demarrage_)
+  std::string erreur;
+  const auto lu = moteur::Stockage::lire(r_.documents + "/sauvegarde", &erreur, tarvex::Gestionnaire_Json::taille_max);
+  if (!erreur.empty()) return "sauvegarde illisible : " + erreur;
+  if (!lu) return {};  // nothing saved yet
+  const std::string& s = *lu;
+  if (sauvegarde_au_demarrage_ && s == *sauvegarde_au_demarrage_)
     return {};  // not written by this run: the loading judges it
-  if (s.str() == sauvegarde_verifiee_) return {};
-  const auto j = nlohmann::json::parse(s.str(), nullptr, false);
+  if (s == sauvegarde_verifiee_) return {};
+  const auto j = nlohmann::json::parse(s, nullptr, false);
   if (!j.is_array() || j.size() != 16) return "sauvegarde illisible ou incomplete";
   const bool en_cours = j[0].is_string();
   if (!en_cours && j[0] != 0) return "sauvegarde : bdd invalide";
@@ -161,7 +159,13 @@ std::string Joueur::verifier_sauvegarde() {
       if (!l.contains(d) || !l[d].is_array()) return std::string("sauvegarde : liste ") + d + " absente";
     }
   }
-  sauvegarde_verifiee_ = s.str();
+  // What no game can leave: a score before the end, more checks or answers than a blitz asks.
+  if (!j[12].is_number_integer() || j[12] != 0) return "sauvegarde : score non nul";
+  if (!j[13].is_number_integer() || j[13].get<int>() < 0 || j[13].get<int>() > Director::nombre_questions_blitz)
+    return "sauvegarde : checks hors bornes";
+  if (j[13].get<int>() > 0 && (!j[9].is_array() || j[9].size() != j[13].get<std::size_t>()))
+    return "sauvegarde : plus de reponses que de checks";
+  sauvegarde_verifiee_ = s;
   return {};
 }
 
@@ -197,10 +201,32 @@ std::string Joueur::verifier() {
   return {};
 }
 
+bool Joueur::fermer_alerte() {
+  const auto& ouvertes = app_->systeme().alertes_ouvertes;
+  if (ouvertes.empty()) return false;
+  const auto& a = ouvertes.front();
+  const std::string bouton = a.boutons.empty() ? std::string() : a.boutons.front();
+  for (const auto& e : app_->scene().systeme->enfants()) {
+    const auto t = std::dynamic_pointer_cast<moteur::Texte>(e);
+    if (!t || t->texte() != bouton) continue;
+    alertes_.push_back(a.titre + " : " + a.message);
+    app_->toucher("began", 1, t->x, t->y);
+    avancer(2 * moteur::Application::duree_image_ms);
+    app_->toucher("ended", 1, t->x, t->y);
+    avancer(moteur::Application::duree_image_ms);
+    sans_action_ms_ = 0;
+    ++gestes_["fermer alerte"];
+    return true;
+  }
+  return false;
+}
+
 bool Joueur::pas() {
   avancer(pas_ms);
   sans_action_ms_ += pas_ms;
   sans_progres_ms_ += pas_ms;
+  // An alert covers the game: read, then dismissed as a player would.
+  if (fermer_alerte()) return true;
   const auto tous = boutons();
   for (const auto& b : tous) vu_depuis_.emplace(b.cle, app_->temps_ms());
 
@@ -326,6 +352,10 @@ bool Joueur::jouer_une_partie() {
   if (!app_) demarrer();
   const int avant = parties_;
   while (parties_ == avant) {
+    if (r_.arret != nullptr && *r_.arret != 0) {
+      arrete_ = true;
+      return false;
+    }
     if (!pas()) return false;
   }
   return true;
@@ -333,7 +363,7 @@ bool Joueur::jouer_une_partie() {
 
 std::string Joueur::jouer(const std::function<void(const Resultat&)>& fin_de_partie) {
   while (parties_ < r_.parties) {
-    if (!jouer_une_partie()) break;
+    if (!jouer_une_partie() || arrete_) break;
     if (fin_de_partie) fin_de_partie(resultats_.back());
   }
   return faute_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +30,8 @@ struct Reglages {
   double part_quitter = 0.02;
   // Imposed era and mode of every new game; empty: drawn.
   std::string theme, mode;
+  // Set (by a signal handler) to stop between two steps; null: never.
+  const volatile std::sig_atomic_t* arret = nullptr;
 };
 
 // One finished game, as printed.
@@ -72,6 +75,10 @@ class Joueur {
   [[nodiscard]] const std::vector<Resultat>& resultats() const { return resultats_; }
   // Taps per signal of the button tapped, and "quitter" for each quit mid-game.
   [[nodiscard]] const std::map<std::string, int>& gestes() const { return gestes_; }
+  // The system alerts dismissed, "title : message" each, in order.
+  [[nodiscard]] const std::vector<std::string>& alertes() const { return alertes_; }
+  // Whether the last run of jouer() ended on the stop asked by `arret`.
+  [[nodiscard]] bool arrete() const { return arrete_; }
   moteur::Application* application() { return app_.get(); }
 
  private:
@@ -82,7 +89,8 @@ class Joueur {
     const void* cle = nullptr;
   };
   std::vector<Bouton> boutons() const;
-  bool pas();  // one decision: false once a fault is found
+  bool pas();            // one decision: false once a fault is found
+  bool fermer_alerte();  // taps the first button of the alert shown; false when none is
   void taper(const Bouton& b);
   void avancer(double ms);
   [[nodiscard]] bool chance(double p);
@@ -106,6 +114,8 @@ class Joueur {
   long questions_total_ = 0;
   std::vector<Resultat> resultats_;
   std::map<std::string, int> gestes_;
+  std::vector<std::string> alertes_;
+  bool arrete_ = false;
   std::map<std::string, int> records_;  // mode/theme to the best seen
 
   // The game under way.

@@ -141,7 +141,7 @@ int Gestionnaire_Json::profondeur(const std::string& json) {
 Valeur Gestionnaire_Json::lire(const std::string& fichier) {
   std::string erreur;
   const auto contenu =
-      moteur::Stockage::lire(moteur::Application::instance().stockage().chemin_document(fichier), &erreur);
+      moteur::Stockage::lire(moteur::Application::instance().stockage().chemin_document(fichier), &erreur, taille_max);
   if (!erreur.empty()) {
     mettre_de_cote(fichier, erreur);
     return {};

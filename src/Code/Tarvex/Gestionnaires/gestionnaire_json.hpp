@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -23,6 +24,9 @@ class Gestionnaire_Json : public Gestionnaire {
   static void copier_de_cote(const std::string& fichier, const std::string& raison);
   // Deeper than anything the game writes (4 levels), far shallower than what the recursive decoding can hold.
   static constexpr int profondeur_max = 64;
+  // Far above anything the game writes (a save is about 1.2 KB): a longer file is set aside unread, so that a
+  // start or a save never has to go through megabytes.
+  static constexpr std::size_t taille_max = 1u << 20;
   // The deepest nesting of arrays and objects in a JSON text, strings skipped.
   static int profondeur(const std::string& json);
 };

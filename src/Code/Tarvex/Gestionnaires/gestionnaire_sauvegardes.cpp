@@ -1,5 +1,6 @@
 #include "gestionnaire_sauvegardes.hpp"
 
+#include "Moteur/application.hpp"
 #include "Moteur/journal.hpp"
 #include "gestionnaire_json.hpp"
 
@@ -21,15 +22,23 @@ void Gestionnaire_Sauvegardes::sauvegarder() {
 }
 
 void Gestionnaire_Sauvegardes::charger() {
+  // After a failed write the file holds an older state than the game: reading it would take back what was earned.
+  if (moteur::Stockage::ecriture_en_echec(moteur::Application::instance().stockage().chemin_document("sauvegarde"))) {
+    moteur::journal("TARVEX : sauvegarde non relue, plus ancienne que la partie en memoire (" +
+                    moteur::Stockage::raison_echec() + ")");
+    return;
+  }
   auto l = lire();
   if (!l) {
     moteur::journal("TARVEX : sauvegarde vide");
     return;
   }
+  // Encoded before the director takes it: it mends some values in place (the records table).
+  const auto lu = Gestionnaire_Json::encoder(l);
   envoyer({"changer variables", l});
   // The director replaces what it cannot take by defaults: what it holds now differs from the file.
   const Valeur lues = demander({"recuperer variables"});
-  if (lues.est_liste()) copie_due_ = Gestionnaire_Json::encoder(lues) != Gestionnaire_Json::encoder(l);
+  if (lues.est_liste()) copie_due_ = copie_due_ || Gestionnaire_Json::encoder(lues) != lu;
 }
 
 ListeRef Gestionnaire_Sauvegardes::lire() {
