@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "Moteur/stockage.hpp"
+#include "regisseur_manager.hpp"
+
 void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;
   if (nom == "lancer menu home") {
@@ -37,11 +40,25 @@ void Manager_Menu_Home_Intro::jouer() {
     envoyer({"reinitialiser variables"});  // the records are kept
     envoyer({"supprimer/remplacer manager", "menu home", "menu themes"});
     envoyer({"lancer menu themes"});
-  } else {
-    // The game goes on with the record that the intro loaded from the save.
-    envoyer({"stop gigote"});
-    envoyer({"supprimer/remplacer manager", "admin intro", "admin jeu"});
+  } else if (!attend_lot_) {
+    continuer();
   }
+}
+
+// The game goes on with the record that the intro loaded from the save. In a browser that era's pictures and
+// questions may still be on their way: the menu stays until they are there.
+void Manager_Menu_Home_Intro::continuer() {
+  const auto sauvegarde = demander({"recuperer_sauvegarde"}).liste();
+  const std::string lot = sauvegarde && sauvegarde->at(1).est_texte() ? sauvegarde->at(1).texte() : std::string();
+  if (!moteur::Stockage::ressources_pretes(lot)) {
+    attend_lot_ = true;
+    greffon_manager->liste_timer.push_back(
+        animations().minuteur(200, [this](moteur::EvenementMinuteur&) { continuer(); }));
+    return;
+  }
+  attend_lot_ = false;
+  envoyer({"stop gigote"});
+  envoyer({"supprimer/remplacer manager", "admin intro", "admin jeu"});
 }
 
 void Manager_Menu_Home_Intro::recommencer() {

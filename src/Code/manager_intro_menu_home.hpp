@@ -14,6 +14,8 @@ class Manager_Menu_Home_Intro : public tarvex::Manager {
   void lancer_menu();
   void jouer();
   void recommencer();
+  void continuer();
+  bool attend_lot_ = false;  // "jouer" was touched, the saved era's resources are still coming
   // The saved game holds a game in progress: a theme in its first slot.
   bool partie_sauvegardee();
 };

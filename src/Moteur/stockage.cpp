@@ -15,6 +15,14 @@
 
 namespace moteur {
 
+bool Stockage::ressources_pretes([[maybe_unused]] const std::string& lot) {
+#ifdef __EMSCRIPTEN__
+  return web::lot_pret(lot);
+#else
+  return true;
+#endif
+}
+
 void Stockage::configurer(std::string ressources, std::string documents) {
   ressources_ = std::move(ressources);
   documents_ = std::move(documents);

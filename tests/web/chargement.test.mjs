@@ -4,8 +4,9 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
-import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -144,3 +145,235 @@ for (const reseau of ['Slow 4G', 'Fast 4G']) {
     }
   });
 }
+
+const fichiers_build = async (dossier = dossier_page) => JSON.parse(await readFile(path.join(dossier, 'fichiers.json'), 'utf8'));
+const texte_page = (page) => page.evaluate(() => document.body.innerText);
+const compte = (vus, chemin) => vus.filter((c) => c === chemin).length;
+
+// Downloads that break: a reset midway through the body, a connection refused before any byte.
+const cas_pannes = [
+  { nom: 'le lot des premiers ecrans', cible: (f) => `/${f.lots[0].fichier}` },
+  { nom: 'le wasm', cible: (f) => `/${f.wasm}` },
+  { nom: 'le script du jeu', cible: (f) => `/${f.js}` },
+  { nom: 'le lot commun, apres la premiere image', cible: (f) => `/${f.lots.find((l) => l.nom === 'commun').fichier}` },
+];
+
+test('une connexion coupee pendant un telechargement : il reprend et le jeu demarre', { timeout: limite_test_ms }, async () => {
+  const f = await fichiers_build();
+  for (const cas of cas_pannes) {
+    for (const panne of ['coupure', 'refus']) {
+      const vus = [];
+      const cible = cas.cible(f);
+      const serveur = await servir(dossier_page, {
+        compression: true,
+        vus,
+        // The first request of the target breaks, the next ones go through.
+        panne: (req, chemin) => (chemin === cible && compte(vus, cible) === 1 ? panne : null),
+      });
+      const o = await onglet();
+      try {
+        await o.page.goto(serveur.url);
+        await premiere_image(o.page, 60000);
+        await o.page.waitForFunction(() => window.Module.oribelleLots.pret('contemporain'), { timeout: 60000, polling: 100 });
+        assert.ok(compte(vus, cible) >= 2, `${cas.nom} (${panne}) : ${compte(vus, cible)} requete(s)`);
+        assert.doesNotMatch(await texte_page(o.page), /pas pu/);
+      } finally {
+        await o.fermer();
+        await serveur.fermer();
+      }
+    }
+  }
+});
+
+test("un telechargement qui echoue toujours : la page le dit et propose de reessayer, ce qui marche", { timeout: limite_test_ms }, async () => {
+  const f = await fichiers_build();
+  const options = { compression: true, panne: (req, chemin) => (chemin === `/${f.lots[0].fichier}` ? 'coupure' : null) };
+  const serveur = await servir(dossier_page, options);
+  const o = await onglet();
+  try {
+    const { page } = o;
+    await page.goto(serveur.url);
+    await page.waitForFunction(() => /pas pu .tre charg/.test(document.body.innerText), { timeout: 60000, polling: 100 });
+    await page.screenshot({ path: path.join(dossier_captures, 'chargement_echec.png') });
+    assert.ok(await page.$eval('#reessayer', (b) => b.offsetWidth > 0), 'pas de bouton Reessayer visible');
+    options.panne = null;
+    await Promise.all([page.waitForNavigation(), page.tap('#reessayer')]);
+    await premiere_image(page, 60000);
+    await menu_utilisable(page);
+  } finally {
+    await o.fermer();
+    await serveur.fermer();
+  }
+});
+
+// A seeded draw, so that a failure comes back the same.
+function tirage(graine) {
+  let x = graine;
+  return () => {
+    x = (x * 1103515245 + 12345) % 2147483648;
+    return x / 2147483648;
+  };
+}
+
+test('avec une connexion sur cinq coupee, le jeu demarre et ses lots arrivent', { timeout: limite_test_ms }, async () => {
+  const hasard = tirage(20270101);
+  let coupees = 0;
+  const serveur = await servir(dossier_page, {
+    compression: true,
+    panne: () => {
+      if (hasard() >= 0.2) return null;
+      ++coupees;
+      return coupees % 2 ? 'coupure' : 'refus';
+    },
+  });
+  const o = await onglet({ reseau: 'Fast 4G' });
+  try {
+    const { page } = o;
+    await page.goto(serveur.url);
+    const image = await premiere_image(page);
+    await menu_utilisable(page);
+    for (const epoque of ['antique', 'medieval', 'moderne', 'contemporain']) {
+      await page.waitForFunction((e) => window.Module.oribelleLots.pret(e), { timeout: limite_chargement_ms, polling: 100 }, epoque);
+    }
+    chiffres.push(['Fast 4G, une connexion sur cinq coupee : premiere image', `${(image / 1000).toFixed(1)} s (${coupees} coupees)`]);
+    assert.ok(coupees > 0, 'aucune connexion coupee');
+    assert.deepEqual(o.erreurs, []);
+  } finally {
+    await o.fermer();
+    await serveur.fermer();
+  }
+});
+
+test("une epoque touchee avant que ses images et ses questions soient la : le jeu les attend", { timeout: limite_test_ms }, async () => {
+  const f = await fichiers_build();
+  const lent = `/${f.lots.find((l) => l.nom === 'antique').fichier}`;
+  const serveur = await servir(dossier_page, { compression: true, retard: (chemin) => (chemin === lent ? 6000 : 0) });
+  const o = await onglet();
+  const manques = [];
+  o.page.on('console', (m) => {
+    if (/illisible|introuvable|impossible/.test(m.text())) manques.push(m.text());
+  });
+  try {
+    const { page } = o;
+    await page.goto(serveur.url);
+    await premiere_image(page);
+    const j = new Joueur(page);
+    await j.lancer('antique', true);
+    assert.equal(await page.evaluate(() => window.Module.oribelleLots.pret('antique')), false, 'le lot est arrive trop tot pour le test');
+    const bilan = await j.jouer({ juste: () => true, max_questions: 8 });
+    assert.equal(bilan.questions, 8);
+    assert.deepEqual(manques, [], 'une image, un son ou une base manquait');
+  } finally {
+    await o.fermer();
+    await serveur.fermer();
+  }
+});
+
+// The service worker is up and every lot is in: what the page downloads on a first visit is over.
+async function tout_arrive(page) {
+  await page.waitForFunction(
+    async () => {
+      const w = await navigator.serviceWorker.getRegistration();
+      return !!w?.active && !!navigator.serviceWorker.controller && ['antique', 'medieval', 'moderne', 'contemporain'].every((e) => window.Module.oribelleLots.pret(e));
+    },
+    { timeout: limite_chargement_ms, polling: 200 },
+  );
+}
+
+test("sur un hote sans validateurs, le service worker ne telecharge pas une seconde fois ce que la page a lu", { timeout: limite_test_ms }, async () => {
+  const f = await fichiers_build();
+  const vus = [];
+  const serveur = await servir(dossier_page, { compression: true, vus });
+  const o = await onglet();
+  try {
+    await o.page.goto(serveur.url);
+    await premiere_image(o.page);
+    await tout_arrive(o.page);
+    for (const fichier of [f.wasm, ...f.lots.map((l) => l.fichier)]) {
+      assert.equal(compte(vus, `/${fichier}`), 1, `${fichier} telecharge ${compte(vus, `/${fichier}`)} fois`);
+    }
+  } finally {
+    await o.fermer();
+    await serveur.fermer();
+  }
+});
+
+// Another build as page.py would lay it out: the page's script changed, so its name, the page and the worker's
+// version change with it.
+async function autre_build(source, dest) {
+  await cp(source, dest, { recursive: true });
+  const f = await fichiers_build(dest);
+  const index = await readFile(path.join(dest, 'index.html'), 'utf8');
+  const ancien_script = /src="(page-[0-9a-f]{12}\.js)"/.exec(index)[1];
+  const script = (await readFile(path.join(dest, ancien_script), 'utf8')) + '\n// build B\n';
+  const nouveau_script = `page-${createHash('sha256').update(script).digest('hex').slice(0, 12)}.js`;
+  const version_b = createHash('sha256').update(f.version + 'B').digest('hex').slice(0, 12);
+  await writeFile(path.join(dest, nouveau_script), script.replaceAll(`oribelle-${f.version}`, `oribelle-${version_b}`));
+  await writeFile(
+    path.join(dest, 'index.html'),
+    index.replace(ancien_script, nouveau_script).replace('<title>', '<meta name="oribelle-build" content="B">\n<title>'),
+  );
+  const sw = await readFile(path.join(dest, 'sw.js'), 'utf8');
+  await writeFile(path.join(dest, 'sw.js'), sw.replaceAll(ancien_script, nouveau_script).replace(`oribelle-${f.version}`, `oribelle-${version_b}`));
+  for (const nom of [ancien_script + '.br', ancien_script + '.gz', 'index.html.br', 'index.html.gz', 'sw.js.br', 'sw.js.gz']) {
+    await rm(path.join(dest, nom), { force: true });
+  }
+  return version_b;
+}
+
+test("sur un hote qui envoie max-age, la version suivante arrive entiere, sans fichier de l'ancienne", { timeout: limite_test_ms }, async () => {
+  const dossier_b = await mkdtemp(path.join(os.tmpdir(), 'oribelle-build-b-'));
+  const options = { compression: true, validateurs: true, cache: 'max-age=3600' };
+  const serveur = await servir(dossier_page, options);
+  const o = await onglet();
+  try {
+    const { page } = o;
+    const version_b = await autre_build(dossier_page, path.join(dossier_b, 'page'));
+    await page.goto(serveur.url);
+    await premiere_image(page);
+    await tout_arrive(page);
+
+    options.racine = path.join(dossier_b, 'page');
+    const build_b = () => page.evaluate(() => !!document.querySelector('meta[name="oribelle-build"]'));
+    await page.reload();
+    await premiere_image(page);
+    assert.ok(await build_b(), "la page rechargee est celle de l'ancienne version");
+    // Once the new worker holds the page, the caches are that build's only, and its copy of the page is the new one.
+    await page.waitForFunction(async (v) => (await caches.keys()).join() === `oribelle-${v}`, { timeout: limite_chargement_ms, polling: 200 }, version_b);
+    const copie = await page.evaluate(async (v) => {
+      const c = await caches.open(`oribelle-${v}`);
+      return (await (await c.match('./')).text()).includes('oribelle-build');
+    }, version_b);
+    assert.ok(copie, "le cache de la nouvelle version garde la page de l'ancienne");
+
+    // Offline, the new build starts whole.
+    await serveur.fermer();
+    await page.reload();
+    await premiere_image(page);
+    assert.ok(await build_b(), "hors ligne, la page est celle de l'ancienne version");
+    await menu_utilisable(page);
+    assert.deepEqual(o.erreurs, []);
+  } finally {
+    await o.fermer();
+    await serveur.fermer();
+    await rm(dossier_b, { recursive: true, force: true });
+  }
+});
+
+// Width and height of a PNG, from its header.
+const taille_png = (octets) => [octets.readUInt32BE(16), octets.readUInt32BE(20)];
+
+test("le manifeste donne une icone de 192 px et une icone masquable, a leurs tailles", async () => {
+  const manifeste = JSON.parse(await readFile(path.join(dossier_page, 'manifest.webmanifest'), 'utf8'));
+  const icones = manifeste.icons.map((i) => ({ ...i, buts: (i.purpose ?? 'any').split(/\s+/) }));
+  assert.ok(icones.some((i) => i.sizes === '192x192' && i.buts.includes('any')), 'pas d\'icone 192x192');
+  assert.ok(icones.some((i) => i.buts.includes('maskable')), 'pas d\'icone masquable');
+  for (const i of icones) {
+    const [l, h] = taille_png(await readFile(path.join(dossier_page, i.src)));
+    assert.equal(`${l}x${h}`, i.sizes, i.src);
+  }
+  // A maskable icon is cut to a circle: its corners are the background, not the picture's transparency.
+  const masquable = icones.find((i) => i.buts.includes('maskable'));
+  const png = await readFile(path.join(dossier_page, masquable.src));
+  assert.notEqual(png[25], 6, 'icone masquable avec transparence');
+});

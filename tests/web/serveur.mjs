@@ -46,10 +46,12 @@ async function encodage(fichier, req, options) {
 //   validateurs: ETag and Last-Modified sent, and a matching If-None-Match answered 304;
 //   panne(req, chemin): 'coupure' resets the connection midway through the body, 'refus' before any byte;
 //   vus: an array every request's path is pushed to;
-//   octets: a Map of path to the body bytes sent for it, as they go on the wire.
+//   octets: a Map of path to the body bytes sent for it, as they go on the wire;
+//   retard(chemin): ms to wait before answering that path;
+//   racine: another folder to serve from now on (a new build put in place).
 export async function servir(racine, options = {}) {
-  const base = path.resolve(racine);
   const serveur = createServer(async (req, res) => {
+    const base = path.resolve(options.racine ?? racine);
     let chemin;
     try {
       chemin = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
@@ -88,6 +90,8 @@ export async function servir(racine, options = {}) {
         return;
       }
     }
+    const retard = options.retard?.(chemin) ?? 0;
+    if (retard > 0) await new Promise((ok) => setTimeout(ok, retard));
     const panne = options.panne?.(req, chemin) ?? null;
     if (panne === 'refus') {
       req.socket.destroy();
