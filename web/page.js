@@ -30,9 +30,10 @@
 
   // The build's files are named after their content: once read, a copy goes to the service worker's cache, which
   // then has nothing to download again.
+  var copies = [];
   function garder(url, reponse) {
     if (!window.caches || !PAGE.cache) return;
-    caches.open(PAGE.cache).then(function (c) { return c.put(url, reponse); }).catch(function () {});
+    copies.push(caches.open(PAGE.cache).then(function (c) { return c.put(url, reponse); }).catch(function () {}));
   }
 
   // A download tried again after a reset, a refused connection or a bad answer, waiting longer each time;
@@ -124,16 +125,18 @@
       lot_suivant();
     });
   }
-  // Asked by the game before it shows what a lot holds: true once it and the common lot are in /res.
+  // Asked by the game before it shows what a lot holds: true once it and those it builds on are in /res (an era's
+  // game needs the menus' and the common lots). Asking puts them first in line.
   var suite_lots = {
     pret: function (nom) {
-      var lot = lots[nom];
-      if (!lot) return true;
-      [nom, 'commun'].forEach(function (n) {
+      if (!lots[nom]) return true;
+      var besoins = nom === 'menus' || nom === 'commun' ? [nom, 'menus'] : [nom, 'commun', 'menus'];
+      besoins = besoins.filter(function (n) { return lots[n]; });
+      besoins.forEach(function (n) {
         var i = file_lots.indexOf(n);
         if (i > 0) file_lots.unshift(file_lots.splice(i, 1)[0]);
       });
-      return lot.arrive && (!lots.commun || lots.commun.arrive);
+      return besoins.every(function (n) { return lots[n].arrive; });
     }
   };
 
@@ -141,7 +144,10 @@
   function enregistrer_worker() {
     if (worker_demande || !('serviceWorker' in navigator) || !window.isSecureContext) return;
     worker_demande = true;
-    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('service worker : ' + e); });
+    // Once the copies are in the cache: the worker then finds them there.
+    Promise.all(copies).then(function () {
+      return navigator.serviceWorker.register('sw.js');
+    }).catch(function (e) { console.warn('service worker : ' + e); });
   }
 
   function impossible(e) {

@@ -254,8 +254,11 @@ build_cmake() {
 }
 
 # The game runs on the browser's main thread: no pthreads, so it links without -pthread.
+# Built for size (the wasm is most of what a phone downloads before the first frame), without the joystick,
+# haptic and sensor subsystems the game never opens.
 build_sdl2() {
-  build_cmake libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+  build_cmake libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
+    "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF
 }
 
 build_freetype() {
@@ -285,7 +288,8 @@ build_mixer() {
 }
 
 # --- SQLite: the Debian source is the full tree; its amalgamation is generated on the host (tclsh), then compiled
-# alone for the web, single threaded and without extension loading (no dlopen in the browser).
+# alone for the web, single threaded and without extension loading (no dlopen in the browser); for size, and
+# without what a game reading its questions never calls (JSON, UTF-16, tracing, shared cache).
 build_sqlite() {
   local pkg=sqlite3 t0=$SECONDS
   local log="$logs/$pkg.log" b="$work/build/$pkg"
@@ -294,7 +298,10 @@ build_sqlite() {
   {
     (cd "$b" && "$work/src/$pkg/configure" --disable-tcl --disable-readline --disable-load-extension) &&
       make -C "$b" -j "$jobs" sqlite3.c &&
-      emcc -O2 -DNDEBUG -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$b/sqlite3.c" -o "$b/sqlite3.o" &&
+      emcc -Oz -DNDEBUG -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON \
+        -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_UTF16 \
+        -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TRACE -DSQLITE_DEFAULT_MEMSTATUS=0 \
+        -c "$b/sqlite3.c" -o "$b/sqlite3.o" &&
       emar rcs "$staged/lib/libsqlite3.a" "$b/sqlite3.o" &&
       cp "$b/sqlite3.h" "$work/src/$pkg/src/sqlite3ext.h" "$staged/include/"
   } >>"$log" 2>&1 || fail_log "building $pkg" "$log"

@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Lays out the page to serve from the linked game and the host build's resources.
 
-The resources go in lots, each one file: "accueil" (what the intro and the menus show, the fonts cut to the
-characters the game can show), read before main; "commun" (sounds, the game's pictures) and one lot per era
-(its pictures and databases), fetched after the first frame. Pictures are quantised where the result stays within
+The resources go in lots, each one file: "accueil" (what the intro and the home menu show), read before main;
+"menus" (the eras' menu, the other fonts), "commun" (sounds, the game's pictures) and one lot per era (its
+pictures and databases), fetched after the first frame in that order. Fonts are cut to the characters the game
+can show. Pictures are quantised where the result stays within
 a pixel-difference bound of the original. Every file that changes with the build has its content's hash in its
 name, so a cache never mixes two builds; text, wasm and data get .br and .gz copies beside them.
 
 page.py RES JS WASM WEB_SOURCES PAGE TRAVAIL
 """
+import concurrent.futures
 import gzip
 import hashlib
 import json
@@ -23,11 +25,14 @@ import brotli
 from fontTools import subset
 
 EPOQUES = ["antique", "medieval", "moderne", "contemporain"]
-# What the intro, the home menu and the eras' menu show: read before the first frame.
+# What the intro and the home menu show: read before the first frame.
 ACCUEIL = re.compile(
-    r"^(reglages\.json|Polices/.*|Graphismes/(ecran_accueil|fb|mail|ob2|titre XX|titre/\d+|bastiol_titre|"
-    r"bouton_jouer|bouton_continuer|bouton_relancer|bouton (antique|medieval|moderne|classique|changer)|"
-    r"fenetre mode[12]|tete_cont|loading)\.png)$")
+    r"^(reglages\.json|Polices/DejaVuSans\.ttf|Graphismes/(ecran_accueil|fb|mail|ob2|titre XX|titre/\d+|"
+    r"bastiol_titre|bouton_jouer|bouton_continuer|bouton_relancer)\.png)$")
+# What the eras' menu shows: fetched first after the first frame.
+MENUS = re.compile(
+    r"^(Polices/.*|Graphismes/(bouton (antique|medieval|moderne|classique|changer)|fenetre mode[12]|tete_cont|"
+    r"loading)\.png)$")
 # A quantised picture is kept when its mean difference to the original, per channel of 0 to 255 with the colour
 # weighted by its opacity, stays under this.
 ECART_MOYEN_MAX = 1.5
@@ -37,6 +42,8 @@ COMPRESSIBLES = (".html", ".js", ".wasm", ".data", ".webmanifest", ".json")
 def lot_de(chemin):
     if ACCUEIL.match(chemin):
         return "accueil"
+    if MENUS.match(chemin):
+        return "menus"
     for epoque in EPOQUES:
         if chemin.startswith(f"Graphismes/{epoque}/") or re.match(rf"^Donnees/{epoque}[a-z]*\.db$", chemin):
             return epoque
@@ -63,10 +70,13 @@ def caracteres_du_jeu(sources):
 
 def couper_police(source, dest, caracteres):
     options = subset.Options()
-    options.layout_features = ["*"]
+    # SDL_ttf kerns from the kern table and lays out nothing else; FreeType hints on its own, and the game draws
+    # its texts larger than shown anyway.
+    options.layout_features = ["kern"]
+    options.legacy_kern = True
     options.name_IDs = ["*"]
     options.notdef_outline = True
-    options.hinting = True
+    options.hinting = False
     police = subset.load_font(source, options)
     decoupe = subset.Subsetter(options)
     decoupe.populate(unicodes=caracteres)
@@ -96,7 +106,7 @@ def quantiser(source, travail):
     """The quantised copy when it is smaller and close enough, else the original; cached by content."""
     with open(source, "rb") as f:
         brut = f.read()
-    cache = os.path.join(travail, "png", empreinte(brut) + ".png")
+    cache = os.path.join(travail, "images", empreinte(brut) + ".png")
     if os.path.exists(cache):
         return cache
     os.makedirs(os.path.dirname(cache), exist_ok=True)
@@ -109,12 +119,18 @@ def quantiser(source, travail):
         garde = ecart <= ECART_MOYEN_MAX
         if not garde:
             print(f"page.py : {source} garde tel quel, ecart {ecart:.2f} apres quantification")
-    if garde:
-        os.replace(essai, cache)
-    else:
+    if not garde:
         if os.path.exists(essai):
             os.remove(essai)
-        shutil.copyfile(source, cache)
+        shutil.copyfile(source, essai)
+    # zopfli deflates the same pixels tighter, a tenth smaller on the large pictures.
+    r = subprocess.run(["zopflipng", "-y", "--iterations=3", "--filters=0me", essai, cache + ".z.png"],
+                       capture_output=True)
+    if r.returncode == 0 and os.path.getsize(cache + ".z.png") < os.path.getsize(essai):
+        os.replace(cache + ".z.png", essai)
+    elif os.path.exists(cache + ".z.png"):
+        os.remove(cache + ".z.png")
+    os.replace(essai, cache)
     return cache
 
 
@@ -122,6 +138,12 @@ def contenu_ressources(res, travail, sources):
     """Each resource's path under res/ and its bytes as the page gets them."""
     caracteres = None
     fichiers = {}
+    images = []
+    for racine, _, noms in os.walk(res):
+        images += [os.path.join(racine, n) for n in noms if n.endswith(".png")]
+    # The pictures first, four at a time: quantising and deflating them is most of this step's time.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as travailleurs:
+        quantisees = dict(zip(images, travailleurs.map(lambda i: quantiser(i, travail), images)))
     for racine, _, noms in os.walk(res):
         for nom in sorted(noms):
             complet = os.path.join(racine, nom)
@@ -134,7 +156,7 @@ def contenu_ressources(res, travail, sources):
                     couper_police(complet, dest, caracteres)
                 complet = dest
             elif chemin.endswith(".png"):
-                complet = quantiser(complet, travail)
+                complet = quantisees[complet]
             with open(complet, "rb") as f:
                 fichiers[chemin] = f.read()
     return fichiers
@@ -202,7 +224,7 @@ def main():
         lots.setdefault(lot_de(chemin), {})[chemin] = donnees
 
     description = {"lots": []}
-    for nom in ["accueil", "commun"] + EPOQUES:
+    for nom in ["accueil", "menus", "commun"] + EPOQUES:
         if nom not in lots:
             continue
         donnees = paquet(lots[nom])
@@ -223,10 +245,9 @@ def main():
     nommes = [description["js"], description["wasm"]] + [lot["fichier"] for lot in description["lots"]]
     version = empreinte("\n".join(nommes + [modele, modele_index]).encode("utf-8"))[:12]
     description["cache"] = "oribelle-" + version
+    # The page's script is written into the page: one round trip less before the downloads start.
     script = modele.replace("@ORIBELLE_PAGE@", json.dumps(description, separators=(",", ":")))
-    page_js = versionne("page.js", script.encode("utf-8"))
-    ecrire(page, page_js, script.encode("utf-8"), ecrits)
-    ecrire(page, "index.html", modele_index.replace("@PAGE_JS@", page_js).encode("utf-8"), ecrits)
+    ecrire(page, "index.html", modele_index.replace("@PAGE_JS@", script).encode("utf-8"), ecrits)
     with open(os.path.join(web, "manifest.webmanifest"), "rb") as f:
         ecrire(page, "manifest.webmanifest", f.read(), ecrits)
 
@@ -235,7 +256,7 @@ def main():
     # The service worker keeps one build: its name says which, its list is that build's files.
     icones = sorted("icones/" + n for n in os.listdir(os.path.join(page, "icones"))) \
         if os.path.isdir(os.path.join(page, "icones")) else []
-    precache = ["./", "manifest.webmanifest", page_js, description["js"], description["wasm"]] + \
+    precache = ["./", "manifest.webmanifest", description["js"], description["wasm"]] + \
         [lot["fichier"] for lot in description["lots"]] + icones
     with open(os.path.join(web, "sw.js"), encoding="utf-8") as f:
         sw = f.read().replace("@VERSION@", version).replace("@FICHIERS@", json.dumps(precache))

@@ -88,12 +88,19 @@ async function onglet({ reseau = null, cpu = 1 } = {}) {
   page.on('pageerror', (e) => erreurs.push(String(e?.message ?? e)));
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
+  // Bytes as the phone gets them (compressed, after the throttling), by request.
+  const requetes = new Map();
+  const requete = (id) => requetes.get(id) ?? requetes.set(id, { url: '', recu: 0, fin: 0 }).get(id);
+  cdp.on('Network.requestWillBeSent', (e) => (requete(e.requestId).url = new URL(e.request.url).pathname));
+  cdp.on('Network.dataReceived', (e) => (requete(e.requestId).recu += e.encodedDataLength));
+  cdp.on('Network.loadingFinished', (e) => (requete(e.requestId).fin = e.encodedDataLength));
+  const octets = (garder = () => true) =>
+    [...requetes.values()].reduce((s, r) => s + (garder(r.url) ? Math.max(r.recu, r.fin) : 0), 0);
   if (reseau) await cdp.send('Network.emulateNetworkConditions', { offline: false, ...reseaux[reseau] });
   if (cpu > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpu });
-  return { page, erreurs, cdp, fermer: () => contexte.close() };
+  return { page, erreurs, cdp, octets, fermer: () => contexte.close() };
 }
 
-const total = (octets, garder = () => true) => [...octets].reduce((s, [chemin, n]) => s + (garder(chemin) ? n : 0), 0);
 
 async function premiere_image(page, ms = limite_chargement_ms) {
   await page.waitForFunction(() => window.oribelle?.pret === true, { timeout: ms, polling: 50 });
@@ -111,14 +118,13 @@ async function menu_utilisable(page) {
 for (const reseau of ['Slow 4G', 'Fast 4G']) {
   const partie = reseau === 'Slow 4G';
   test(`premier chargement sur ${reseau}, CPU ${ralenti_cpu}x, ${telephone.width}x${telephone.height} a l'echelle 3${partie ? ', puis une partie blitz' : ''}`, { timeout: limite_test_ms }, async () => {
-    const octets = new Map();
-    const serveur = await servir(dossier_page, { compression: true, octets });
+    const serveur = await servir(dossier_page, { compression: true });
     const o = await onglet({ reseau, cpu: ralenti_cpu });
     try {
       const { page } = o;
       await page.goto(serveur.url);
       const image = await premiere_image(page);
-      const avant_image = total(octets);
+      const avant_image = o.octets();
       const menu = await menu_utilisable(page);
       chiffres.push([`${reseau} : premiere image`, `${(image / 1000).toFixed(1)} s`]);
       chiffres.push([`${reseau} : menu home utilisable`, `${(menu.ms / 1000).toFixed(1)} s`]);
@@ -132,10 +138,10 @@ for (const reseau of ['Slow 4G', 'Fast 4G']) {
         const bilan = await j.jouer({ juste: (n) => n % 2 === 0, max_questions: 8, ms: limite_test_ms });
         assert.equal(bilan.questions, 8);
         // What the game needed: everything but the other eras' files, which the page may fetch meanwhile.
-        const autres_epoques = /\/(antique|medieval|moderne)(\.|\/)/;
-        const partie_octets = total(octets, (c) => !autres_epoques.test(c));
+        const autres_epoques = /\/(antique|medieval|moderne)-/;
+        const partie_octets = o.octets((c) => !autres_epoques.test(c));
         chiffres.push([`${reseau} : telecharge pour une partie contemporain`, mo(partie_octets)]);
-        chiffres.push([`${reseau} : telecharge en tout`, mo(total(octets))]);
+        chiffres.push([`${reseau} : telecharge en tout`, mo(o.octets())]);
         assert.ok(partie_octets <= 3e6, `${mo(partie_octets)} pour une partie d'une epoque`);
       }
       assert.deepEqual(o.erreurs, []);
@@ -298,26 +304,21 @@ test("sur un hote sans validateurs, le service worker ne telecharge pas une seco
   }
 });
 
-// Another build as page.py would lay it out: the page's script changed, so its name, the page and the worker's
-// version change with it.
+// Another build as page.py would lay it out: the page changed, and with it the worker's version and cache.
 async function autre_build(source, dest) {
   await cp(source, dest, { recursive: true });
   const f = await fichiers_build(dest);
-  const index = await readFile(path.join(dest, 'index.html'), 'utf8');
-  const ancien_script = /src="(page-[0-9a-f]{12}\.js)"/.exec(index)[1];
-  const script = (await readFile(path.join(dest, ancien_script), 'utf8')) + '\n// build B\n';
-  const nouveau_script = `page-${createHash('sha256').update(script).digest('hex').slice(0, 12)}.js`;
   const version_b = createHash('sha256').update(f.version + 'B').digest('hex').slice(0, 12);
-  await writeFile(path.join(dest, nouveau_script), script.replaceAll(`oribelle-${f.version}`, `oribelle-${version_b}`));
+  const index = await readFile(path.join(dest, 'index.html'), 'utf8');
   await writeFile(
     path.join(dest, 'index.html'),
-    index.replace(ancien_script, nouveau_script).replace('<title>', '<meta name="oribelle-build" content="B">\n<title>'),
+    index
+      .replaceAll(`oribelle-${f.version}`, `oribelle-${version_b}`)
+      .replace('<title>', '<meta name="oribelle-build" content="B">\n<title>'),
   );
   const sw = await readFile(path.join(dest, 'sw.js'), 'utf8');
-  await writeFile(path.join(dest, 'sw.js'), sw.replaceAll(ancien_script, nouveau_script).replace(`oribelle-${f.version}`, `oribelle-${version_b}`));
-  for (const nom of [ancien_script + '.br', ancien_script + '.gz', 'index.html.br', 'index.html.gz', 'sw.js.br', 'sw.js.gz']) {
-    await rm(path.join(dest, nom), { force: true });
-  }
+  await writeFile(path.join(dest, 'sw.js'), sw.replace(`oribelle-${f.version}`, `oribelle-${version_b}`));
+  for (const nom of ['index.html.br', 'index.html.gz', 'sw.js.br', 'sw.js.gz']) await rm(path.join(dest, nom), { force: true });
   return version_b;
 }
 

@@ -1,7 +1,6 @@
 #include "vue_intro_menu_themes.hpp"
 
 #include "Moteur/stockage.hpp"
-
 #include "brisquet_affichage.hpp"
 #include "brisquet_bouton.hpp"
 #include "tools.hpp"
