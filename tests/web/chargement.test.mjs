@@ -253,7 +253,9 @@ test('avec une connexion sur cinq coupee, le jeu demarre et ses lots arrivent', 
 test("une epoque touchee avant que ses images et ses questions soient la : le jeu les attend", { timeout: limite_test_ms }, async () => {
   const f = await fichiers_build();
   const lent = `/${f.lots.find((l) => l.nom === 'antique').fichier}`;
-  const serveur = await servir(dossier_page, { compression: true, retard: (chemin) => (chemin === lent ? 6000 : 0) });
+  let lacher;
+  const barriere = new Promise((ok) => (lacher = ok));
+  const serveur = await servir(dossier_page, { compression: true, retard: (chemin) => (chemin === lent ? barriere : 0) });
   const o = await onglet();
   const manques = [];
   o.page.on('console', (m) => {
@@ -265,11 +267,17 @@ test("une epoque touchee avant que ses images et ses questions soient la : le je
     await premiere_image(page);
     const j = new Joueur(page);
     await j.lancer('antique', true);
-    assert.equal(await page.evaluate(() => window.Module.oribelleLots.pret('antique')), false, 'le lot est arrive trop tot pour le test');
+    // The loading screen stays while the era's lot is held back; no question comes without its database.
+    await pause(2500);
+    const e = await j.etat();
+    assert.ok(!e.boutons.some((b) => b.signal === 'lancer reponse' || b.signal === 'presser bouton repondre'), 'une question sans son lot');
+    assert.equal(await page.evaluate(() => window.Module.oribelleLots.pret('antique')), false);
+    lacher();
     const bilan = await j.jouer({ juste: () => true, max_questions: 8 });
     assert.equal(bilan.questions, 8);
     assert.deepEqual(manques, [], 'une image, un son ou une base manquait');
   } finally {
+    lacher();
     await o.fermer();
     await serveur.fermer();
   }

@@ -47,7 +47,7 @@ async function encodage(fichier, req, options) {
 //   panne(req, chemin): 'coupure' resets the connection midway through the body, 'refus' before any byte;
 //   vus: an array every request's path is pushed to;
 //   octets: a Map of path to the body bytes sent for it, as they go on the wire;
-//   retard(chemin): ms to wait before answering that path;
+//   retard(chemin): ms (or a promise) to wait for before answering that path;
 //   racine: another folder to serve from now on (a new build put in place).
 export async function servir(racine, options = {}) {
   const serveur = createServer(async (req, res) => {
@@ -91,7 +91,8 @@ export async function servir(racine, options = {}) {
       }
     }
     const retard = options.retard?.(chemin) ?? 0;
-    if (retard > 0) await new Promise((ok) => setTimeout(ok, retard));
+    if (typeof retard !== 'number') await retard;
+    else if (retard > 0) await new Promise((ok) => setTimeout(ok, retard));
     const panne = options.panne?.(req, chemin) ?? null;
     if (panne === 'refus') {
       req.socket.destroy();
