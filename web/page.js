@@ -43,10 +43,15 @@
     function tenter() {
       ++essai;
       return fetch(url, { cache: 'no-cache' }).then(function (reponse) {
-        if (!reponse.ok) throw new Error(url + ' : HTTP ' + reponse.status);
+        if (!reponse.ok) {
+          var e = new Error(url + ' : HTTP ' + reponse.status);
+          // Gone: the host serves another build now, whose page names other files.
+          e.definitif = reponse.status === 404 || reponse.status === 410;
+          throw e;
+        }
         return lire(reponse);
       }).catch(function (e) {
-        if (essai >= essais) throw e;
+        if (essai >= essais || e.definitif) throw e;
         console.warn('telechargement repris (' + essai + ') : ' + e);
         return pause(Math.min(8000, 500 * Math.pow(2, essai - 1))).then(tenter);
       });
@@ -123,7 +128,7 @@
       lots[nom].arrive = true;
       en_cours = null;
       lot_suivant();
-    });
+    }, impossible);
   }
   // Asked by the game before it shows what a lot holds: true once it and those it builds on are in /res (an era's
   // game needs the menus' and the common lots). Asking puts them first in line.

@@ -191,26 +191,38 @@ test('une connexion coupee pendant un telechargement : il reprend et le jeu dema
   }
 });
 
-test("un telechargement qui echoue toujours : la page le dit et propose de reessayer, ce qui marche", { timeout: limite_test_ms }, async () => {
-  const f = await fichiers_build();
-  const options = { compression: true, panne: (req, chemin) => (chemin === `/${f.lots[0].fichier}` ? 'coupure' : null) };
-  const serveur = await servir(dossier_page, options);
-  const o = await onglet();
-  try {
-    const { page } = o;
-    await page.goto(serveur.url);
-    await page.waitForFunction(() => /pas pu .tre charg/.test(document.body.innerText), { timeout: 60000, polling: 100 });
-    await page.screenshot({ path: path.join(dossier_captures, 'chargement_echec.png') });
-    assert.ok(await page.$eval('#reessayer', (b) => b.offsetWidth > 0), 'pas de bouton Reessayer visible');
-    options.panne = null;
-    await Promise.all([page.waitForNavigation(), page.tap('#reessayer')]);
-    await premiere_image(page, 60000);
-    await menu_utilisable(page);
-  } finally {
-    await o.fermer();
-    await serveur.fermer();
-  }
-});
+// Downloads that never succeed: the page says so, and its button starts again.
+const echecs = [
+  { nom: 'le lot des premiers ecrans, toujours coupe', lot: 'accueil', panne: 'coupure', apres_image: false },
+  { nom: "le lot commun, disparu (le serveur sert une autre version)", lot: 'commun', panne: 'absent', apres_image: true },
+];
+
+for (const cas of echecs) {
+  test(`un telechargement qui echoue toujours (${cas.nom}) : la page le dit et propose de reessayer, ce qui marche`, { timeout: limite_test_ms }, async () => {
+    const f = await fichiers_build();
+    const cible = `/${f.lots.find((l) => l.nom === cas.lot).fichier}`;
+    const options = { compression: true, panne: (req, chemin) => (chemin === cible ? cas.panne : null) };
+    const serveur = await servir(dossier_page, options);
+    const o = await onglet();
+    try {
+      const { page } = o;
+      await page.goto(serveur.url);
+      if (cas.apres_image) await premiere_image(page, 60000);
+      await page.waitForFunction(() => /pas pu .tre charg/.test(document.body.innerText), { timeout: 60000, polling: 100 });
+      await page.screenshot({ path: path.join(dossier_captures, `chargement_echec_${cas.lot}.png`) });
+      assert.ok(await page.$eval('#reessayer', (b) => b.offsetWidth > 0), 'pas de bouton Reessayer visible');
+      options.panne = null;
+      await Promise.all([page.waitForNavigation(), page.tap('#reessayer')]);
+      await premiere_image(page, 60000);
+      await menu_utilisable(page);
+      await page.waitForFunction(() => window.Module.oribelleLots.pret('contemporain'), { timeout: 60000, polling: 100 });
+      assert.doesNotMatch(await texte_page(page), /pas pu/);
+    } finally {
+      await o.fermer();
+      await serveur.fermer();
+    }
+  });
+}
 
 // A seeded draw, so that a failure comes back the same.
 function tirage(graine) {

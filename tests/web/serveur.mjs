@@ -44,7 +44,8 @@ async function encodage(fichier, req, options) {
 //   compression: text, wasm and data are sent compressed (Content-Encoding), as an ordinary static host does;
 //   cache: the Cache-Control header ('no-cache' unless told), e.g. 'max-age=3600';
 //   validateurs: ETag and Last-Modified sent, and a matching If-None-Match answered 304;
-//   panne(req, chemin): 'coupure' resets the connection midway through the body, 'refus' before any byte;
+//   panne(req, chemin): 'coupure' resets the connection midway through the body, 'refus' before any byte,
+//     'absent' answers 404 (a file another build has replaced);
 //   vus: an array every request's path is pushed to;
 //   octets: a Map of path to the body bytes sent for it, as they go on the wire;
 //   retard(chemin): ms (or a promise) to wait for before answering that path;
@@ -96,6 +97,10 @@ export async function servir(racine, options = {}) {
     const panne = options.panne?.(req, chemin) ?? null;
     if (panne === 'refus') {
       req.socket.destroy();
+      return;
+    }
+    if (panne === 'absent') {
+      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('absent');
       return;
     }
     const enc = await encodage(fichier, req, options);
