@@ -261,9 +261,10 @@ build_sdl2() {
     "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF
 }
 
+# For size too: fonts are rasterised once per text, not every frame.
 build_freetype() {
   build_cmake freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_BROTLI=ON
+    -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG"
 }
 
 build_ttf() {
@@ -279,12 +280,12 @@ build_image() {
     -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 }
 
-# Sounds are MP3 (dr_mp3, carried by the Debian source) and WAVE; Vorbis costs nothing through stb.
+# Sounds are MP3 (dr_mp3, carried by the Debian source) and WAVE; no Vorbis, which only weighed on the wasm.
 build_mixer() {
   build_cmake libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-    -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_VORBIS=STB \
-    -DSDL2MIXER_WAVE=ON
+    -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_VORBIS=OFF \
+    -DSDL2MIXER_WAVE=ON "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG"
 }
 
 # --- SQLite: the Debian source is the full tree; its amalgamation is generated on the host (tclsh), then compiled

@@ -31,7 +31,7 @@ ACCUEIL = re.compile(
     r"bastiol_titre|bouton_jouer|bouton_continuer|bouton_relancer)\.png)$")
 # What the eras' menu shows: fetched first after the first frame.
 MENUS = re.compile(
-    r"^(Polices/.*|Graphismes/(bouton (antique|medieval|moderne|classique|changer)|fenetre mode[12]|tete_cont|"
+    r"^(Polices/[^/]+\.(ttf|otf)|Graphismes/(bouton (antique|medieval|moderne|classique|changer)|fenetre mode[12]|tete_cont|"
     r"loading)\.png)$")
 # A quantised picture is kept when its mean difference to the original, per channel of 0 to 255 with the colour
 # weighted by its opacity, stays under this.

@@ -143,6 +143,13 @@ for (const reseau of ['Slow 4G', 'Fast 4G']) {
         chiffres.push([`${reseau} : telecharge pour une partie contemporain`, mo(partie_octets)]);
         chiffres.push([`${reseau} : telecharge en tout`, mo(o.octets())]);
         assert.ok(partie_octets <= 3e6, `${mo(partie_octets)} pour une partie d'une epoque`);
+      } else {
+        // The repeat visit: the service worker answers all but the page.
+        await tout_arrive(page);
+        const avant = o.octets();
+        await page.reload();
+        const seconde = await premiere_image(page);
+        chiffres.push([`${reseau} : premiere image a la visite suivante`, `${(seconde / 1000).toFixed(1)} s, ${mo(o.octets() - avant)} telecharges`]);
       }
       assert.deepEqual(o.erreurs, []);
     } finally {
