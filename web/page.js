@@ -103,7 +103,7 @@
   var lots = {};
   PAGE.lots.forEach(function (l) { lots[l.nom] = { description: l, arrive: false }; });
   var accueil = lots.accueil.description;
-  var attendus = accueil.taille, recus = { lot: 0, wasm: 0 };
+  var attendus = accueil.taille + PAGE.taille_wasm, recus = { lot: 0, wasm: 0 };
   function avancer() {
     var n = recus.lot + recus.wasm;
     progression(n / attendus, 'Chargement… ' + (n / 1048576).toFixed(1) + ' / ' + (attendus / 1048576).toFixed(1) + ' Mo');
@@ -174,6 +174,18 @@
         return fetch(PAGE.wasm, { cache: 'no-cache' }).then(function (reponse) {
           if (!reponse.ok) throw new Error(PAGE.wasm + ' : HTTP ' + reponse.status);
           garder(PAGE.wasm, reponse.clone());
+          // Its bytes counted on their way to the compiler, for the loading bar.
+          recus.wasm = 0;
+          var compteur = window.TransformStream && reponse.body && new TransformStream({
+            transform: function (morceau, suite) {
+              recus.wasm += morceau.length;
+              avancer();
+              suite.enqueue(morceau);
+            }
+          });
+          if (compteur) {
+            reponse = new Response(reponse.body.pipeThrough(compteur), { headers: { 'Content-Type': 'application/wasm' } });
+          }
           return WebAssembly.instantiateStreaming(reponse, imports);
         }).catch(function (e) {
           if (essai >= 5) throw e;
@@ -182,7 +194,6 @@
         });
       }
       tenter().then(function (r) {
-        recus.wasm = 0;
         reussi(r.instance, r.module);
       }, impossible);
       return {};

@@ -235,6 +235,7 @@ def main():
         with open(source, "rb") as f:
             donnees = f.read()
         description[cle] = versionne(os.path.basename(source), donnees)
+        description["taille_" + cle] = len(donnees)
         ecrire(page, description[cle], donnees, ecrits)
 
     # The build's version: its files, and the page around them.

@@ -123,6 +123,11 @@ for (const reseau of ['Slow 4G', 'Fast 4G']) {
     try {
       const { page } = o;
       await page.goto(serveur.url);
+      if (partie) {
+        // Midway, the bar counts what came of the first lot and the wasm.
+        await page.waitForFunction(() => /Chargement… (0\.[1-9]|[1-9])[0-9.]* \/ [0-9.]+ Mo/.test(document.body.innerText), { timeout: limite_chargement_ms, polling: 100 });
+        await page.screenshot({ path: path.join(dossier_captures, 'chargement_en_cours.png') });
+      }
       const image = await premiere_image(page);
       const avant_image = o.octets();
       const menu = await menu_utilisable(page);
