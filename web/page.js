@@ -42,7 +42,8 @@
     var essai = 0;
     function tenter() {
       ++essai;
-      return fetch(url, { cache: 'no-cache' }).then(function (reponse) {
+      // A name stands for one content: whatever copy the browser keeps of it is the right one.
+      return fetch(url).then(function (reponse) {
         if (!reponse.ok) {
           var e = new Error(url + ' : HTTP ' + reponse.status);
           // Gone: the host serves another build now, whose page names other files.
@@ -171,7 +172,7 @@
       var essai = 0;
       function tenter() {
         ++essai;
-        return fetch(PAGE.wasm, { cache: 'no-cache' }).then(function (reponse) {
+        return fetch(PAGE.wasm).then(function (reponse) {
           if (!reponse.ok) throw new Error(PAGE.wasm + ' : HTTP ' + reponse.status);
           garder(PAGE.wasm, reponse.clone());
           // Its bytes counted on their way to the compiler, for the loading bar.
