@@ -254,13 +254,17 @@ build_cmake() {
 }
 
 # The game runs on the browser's main thread: no pthreads, so it links without -pthread.
+# Built for size (the wasm is most of what a phone downloads before the first frame), without the joystick,
+# haptic and sensor subsystems the game never opens.
 build_sdl2() {
-  build_cmake libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+  build_cmake libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
+    "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF
 }
 
+# For size too: fonts are rasterised once per text, not every frame.
 build_freetype() {
   build_cmake freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_BROTLI=ON
+    -DFT_DISABLE_BROTLI=ON "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG"
 }
 
 build_ttf() {
@@ -276,16 +280,17 @@ build_image() {
     -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 }
 
-# Sounds are MP3 (dr_mp3, carried by the Debian source) and WAVE; Vorbis costs nothing through stb.
+# Sounds are MP3 (dr_mp3, carried by the Debian source) and WAVE; no Vorbis, which only weighed on the wasm.
 build_mixer() {
   build_cmake libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-    -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_VORBIS=STB \
-    -DSDL2MIXER_WAVE=ON
+    -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_VORBIS=OFF \
+    -DSDL2MIXER_WAVE=ON "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG"
 }
 
 # --- SQLite: the Debian source is the full tree; its amalgamation is generated on the host (tclsh), then compiled
-# alone for the web, single threaded and without extension loading (no dlopen in the browser).
+# alone for the web, single threaded and without extension loading (no dlopen in the browser); for size, and
+# without what a game reading its questions never calls (JSON, UTF-16, tracing, shared cache).
 build_sqlite() {
   local pkg=sqlite3 t0=$SECONDS
   local log="$logs/$pkg.log" b="$work/build/$pkg"
@@ -294,7 +299,10 @@ build_sqlite() {
   {
     (cd "$b" && "$work/src/$pkg/configure" --disable-tcl --disable-readline --disable-load-extension) &&
       make -C "$b" -j "$jobs" sqlite3.c &&
-      emcc -O2 -DNDEBUG -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$b/sqlite3.c" -o "$b/sqlite3.o" &&
+      emcc -Oz -DNDEBUG -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON \
+        -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_UTF16 \
+        -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TRACE -DSQLITE_DEFAULT_MEMSTATUS=0 \
+        -c "$b/sqlite3.c" -o "$b/sqlite3.o" &&
       emar rcs "$staged/lib/libsqlite3.a" "$b/sqlite3.o" &&
       cp "$b/sqlite3.h" "$work/src/$pkg/src/sqlite3ext.h" "$staged/include/"
   } >>"$log" 2>&1 || fail_log "building $pkg" "$log"

@@ -3,6 +3,7 @@
 import functools
 import http.server
 import os
+import re
 import sys
 
 
@@ -20,6 +21,31 @@ class Gestionnaire(http.server.SimpleHTTPRequestHandler):
         # A rebuilt page is fetched again rather than taken from the browser's cache.
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
+
+    # The .br or .gz copy the build wrote beside a file, when the browser takes that encoding, as a compressing
+    # static host sends it.
+    def send_head(self):
+        chemin = self.translate_path(self.path)
+        if os.path.isdir(chemin):
+            if not self.path.split("?")[0].endswith("/"):
+                return super().send_head()
+            chemin = os.path.join(chemin, "index.html")
+        acceptes = self.headers.get("Accept-Encoding", "")
+        for nom, extension in (("br", ".br"), ("gzip", ".gz")):
+            copie = chemin + extension
+            if re.search(rf"\b{nom}\b", acceptes) and os.path.isfile(copie) and os.path.isfile(chemin):
+                try:
+                    fichier = open(copie, "rb")
+                except OSError:
+                    break
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(chemin))
+                self.send_header("Content-Encoding", nom)
+                self.send_header("Vary", "Accept-Encoding")
+                self.send_header("Content-Length", str(os.fstat(fichier.fileno()).st_size))
+                self.end_headers()
+                return fichier
+        return super().send_head()
 
 
 def main():

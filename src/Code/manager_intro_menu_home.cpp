@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Moteur/application.hpp"
+#include "Moteur/stockage.hpp"
+#include "regisseur_manager.hpp"
 
 void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;
@@ -39,19 +41,44 @@ void Manager_Menu_Home_Intro::lancer_menu() {
   envoyer({"afficher menu home", partie_sauvegardee() ? "continuer" : "jouer"});
 }
 
+// In a browser what the next screen shows may still be on its way (the eras' menu's pictures and fonts, the saved
+// era's pictures and questions): the menu stays until it is there, then the touch takes effect.
+bool Manager_Menu_Home_Intro::attendre_lot(const std::string& lot, void (Manager_Menu_Home_Intro::*suite)()) {
+  if (moteur::Stockage::ressources_pretes(lot)) {
+    attend_lot_ = false;
+    return false;
+  }
+  if (attend_lot_) return true;
+  attend_lot_ = true;
+  greffon_manager->liste_timer.push_back(animations().minuteur(
+      200,
+      [this, lot, suite](moteur::EvenementMinuteur& e) {
+        if (!moteur::Stockage::ressources_pretes(lot)) return;
+        moteur::Animations::annuler(e.source);
+        attend_lot_ = false;
+        (this->*suite)();
+      },
+      0));
+  return true;
+}
+
 void Manager_Menu_Home_Intro::jouer() {
   if (!partie_sauvegardee()) {
+    if (attendre_lot("menus", &Manager_Menu_Home_Intro::jouer)) return;
     envoyer({"reinitialiser variables"});  // the records are kept
     envoyer({"supprimer/remplacer manager", "menu home", "menu themes"});
     envoyer({"lancer menu themes"});
   } else {
     // The game goes on with the record that the intro loaded from the save.
+    const auto sauvegarde = demander({"recuperer_sauvegarde"}).liste();
+    if (attendre_lot(sauvegarde->at(1).texte(), &Manager_Menu_Home_Intro::jouer)) return;
     envoyer({"stop gigote"});
     envoyer({"supprimer/remplacer manager", "admin intro", "admin jeu"});
   }
 }
 
 void Manager_Menu_Home_Intro::recommencer() {
+  if (attendre_lot("menus", &Manager_Menu_Home_Intro::recommencer)) return;
   envoyer({"reinitialiser variables"});
   envoyer({"sauvegarder"});  // the game in progress is abandoned for good
   envoyer({"supprimer/remplacer manager", "menu home", "menu themes"});

@@ -14,6 +14,9 @@ class Manager_Menu_Home_Intro : public tarvex::Manager {
   void lancer_menu();
   void jouer();
   void recommencer();
+  // True while the lot is still coming: `suite` then runs once it is there.
+  bool attendre_lot(const std::string& lot, void (Manager_Menu_Home_Intro::*suite)());
+  bool attend_lot_ = false;  // a touch waits for its next screen's resources
   // The saved game holds a game in progress: a theme in its first slot.
   bool partie_sauvegardee();
 };

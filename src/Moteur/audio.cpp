@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "Moteur/journal.hpp"
 
 namespace moteur {
@@ -40,15 +42,30 @@ void Audio::fermer() {
 SonRef Audio::charger(const std::string& chemin_complet, bool en_flux) {
   auto son = std::make_shared<Son>();
   son->chemin = chemin_complet;
+  son->en_flux = en_flux;
   if (!ouvert_) return son;
-  if (en_flux) {
-    son->flux = Mix_LoadMUS(chemin_complet.c_str());
-  } else {
-    son->morceau = Mix_LoadWAV(chemin_complet.c_str());
+  // In a browser the sounds arrive after the first frame: one not there yet is read when it first plays.
+  std::error_code erreur;
+  if (!std::filesystem::exists(chemin_complet, erreur)) {
+    son->absent = true;
+#ifndef __EMSCRIPTEN__
+    journal("ERREUR TARVEX : son illisible : " + chemin_complet + " : fichier absent");
+#endif
+    return son;
   }
-  if (son->flux == nullptr && son->morceau == nullptr)
-    journal("ERREUR TARVEX : son illisible : " + chemin_complet + " : " + Mix_GetError());
+  lire(*son);
   return son;
+}
+
+void Audio::lire(Son& son) {
+  son.absent = false;
+  if (son.en_flux) {
+    son.flux = Mix_LoadMUS(son.chemin.c_str());
+  } else {
+    son.morceau = Mix_LoadWAV(son.chemin.c_str());
+  }
+  if (son.flux == nullptr && son.morceau == nullptr)
+    journal("ERREUR TARVEX : son illisible : " + son.chemin + " : " + Mix_GetError());
 }
 
 bool Audio::jouer(int canal, const SonRef& son, int repetitions) {
@@ -56,6 +73,11 @@ bool Audio::jouer(int canal, const SonRef& son, int repetitions) {
   ++lectures;
   dernier_joue = son->chemin;
   if (!ouvert_) return true;
+  if (son->absent) {
+    std::error_code erreur;
+    if (!std::filesystem::exists(son->chemin, erreur)) return false;
+    lire(*son);
+  }
   if (son->morceau != nullptr) return Mix_PlayChannel(canal, son->morceau, repetitions) == canal;
   if (son->flux != nullptr) {
     // The mixer has one music stream: it belongs to the last channel that played one.

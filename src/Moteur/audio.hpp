@@ -15,6 +15,8 @@ class Son : public Objet {
   Mix_Chunk* morceau = nullptr;
   Mix_Music* flux = nullptr;
   std::string chemin;
+  bool en_flux = false;
+  bool absent = false;  // its file was not there when it was loaded: it is read at its first play
 };
 using SonRef = std::shared_ptr<Son>;
 
@@ -35,6 +37,7 @@ class Audio {
   std::string dernier_joue;
 
  private:
+  void lire(Son& son);
   bool ouvert_ = false;
   int canal_flux_ = 0;
 };

@@ -50,6 +50,14 @@ std::string raison_ecriture(int e) {
 }
 }  // namespace
 
+bool Stockage::ressources_pretes([[maybe_unused]] const std::string& lot) {
+#ifdef __EMSCRIPTEN__
+  return web::lot_pret(lot);
+#else
+  return true;
+#endif
+}
+
 void Stockage::configurer(std::string ressources, std::string documents) {
   echecs() = {};  // a new run: the player has been told nothing yet
   ressources_ = std::move(ressources);

@@ -14,6 +14,9 @@ class Stockage {
   [[nodiscard]] const std::string& documents() const { return documents_; }
   [[nodiscard]] std::string chemin_ressource(const std::string& nom) const { return ressources_ + "/" + nom; }
   [[nodiscard]] std::string chemin_document(const std::string& nom) const { return documents_ + "/" + nom; }
+  // Whether the resources of this lot (an era's code, "commun" for the game's) are all there. On a desktop they
+  // always are; in a browser they arrive after the first frame, and asking puts the lot first in line.
+  [[nodiscard]] static bool ressources_pretes(const std::string& lot);
 
   // Reads only a regular file, never blocking: a missing file gives nothing and leaves `erreur` empty; a folder,
   // pipe, device, unreadable file or a file longer than `taille_max` gives nothing and says why in `erreur`.

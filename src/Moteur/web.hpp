@@ -14,6 +14,9 @@ void documents_changes();
 // A number drawn once for this browser and kept in its local storage (0 when it cannot be kept): the device's
 // identity where no machine id exists.
 double graine_appareil();
+// Whether the page has written this lot of resources (and the common one) under the resources folder; asking
+// fetches it first.
+bool lot_pret(const std::string& lot);
 // A new tab, the page's own staying as it is.
 void ouvrir_onglet(const std::string& adresse);
 

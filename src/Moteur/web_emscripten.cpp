@@ -74,6 +74,10 @@ EM_JS(void, js_documents_changes, (), {
   if (Module.oribelleDocuments) Module.oribelleDocuments.demander();
 });
 
+EM_JS(int, js_lot_pret, (const char* lot), {
+  return !Module.oribelleLots || Module.oribelleLots.pret(UTF8ToString(lot)) ? 1 : 0;
+});
+
 EM_JS(void, js_ouvrir_onglet, (const char* adresse), { window.open(UTF8ToString(adresse), "_blank", "noopener"); });
 EM_JS(double, js_graine_appareil, (), {
   try {
@@ -102,5 +106,7 @@ void documents_changes() { js_documents_changes(); }
 double graine_appareil() { return js_graine_appareil(); }
 
 void ouvrir_onglet(const std::string& adresse) { js_ouvrir_onglet(adresse.c_str()); }
+
+bool lot_pret(const std::string& lot) { return js_lot_pret(lot.c_str()) != 0; }
 
 }  // namespace moteur::web

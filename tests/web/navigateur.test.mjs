@@ -40,11 +40,14 @@ function chromium() {
   throw new Error('chromium introuvable (paquet Debian chromium, ou variable CHROMIUM)');
 }
 
-let navigateur, serveur, profil;
+let navigateur, serveur, profil, fichiers;
 const chiffres = [];
 
 before(async () => {
-  for (const f of ['index.html', 'oribelle.js', 'oribelle.wasm', 'oribelle.data']) {
+  // The build names its script, wasm and resource lots after their content, in fichiers.json.
+  assert.ok(existsSync(path.join(dossier_page, 'fichiers.json')), `fichiers.json absent de ${dossier_page} : lancer make web`);
+  fichiers = JSON.parse(await readFile(path.join(dossier_page, 'fichiers.json'), 'utf8'));
+  for (const f of ['index.html', fichiers.js, fichiers.wasm, ...fichiers.lots.map((l) => l.fichier)]) {
     assert.ok(existsSync(path.join(dossier_page, f)), `${f} absent de ${dossier_page} : lancer make web`);
   }
   await mkdir(dossier_captures, { recursive: true });
@@ -178,13 +181,13 @@ test('intro, menu home, puis une partie challenge entiere jouee au toucher', { t
     chiffres.push(['premiere image (depuis la navigation)', `${premiere.toFixed(0)} ms`]);
     chiffres.push(['telecharge au premier chargement', `${mo(o.octets.total)} en ${o.octets.requetes} requetes`]);
     let compresse = 0;
-    for (const f of ['oribelle.wasm', 'oribelle.js', 'oribelle.data']) {
+    for (const f of [fichiers.wasm, fichiers.js, ...fichiers.lots.map((l) => l.fichier)]) {
       const brut = await readFile(path.join(dossier_page, f));
       const gz = gzipSync(brut, { level: 9 }).length;
       compresse += gz;
       chiffres.push([`${f} (brut / gzip -9)`, `${mo(brut.length)} / ${mo(gz)}`]);
     }
-    chiffres.push(['wasm + js + data en gzip -9', mo(compresse)]);
+    chiffres.push(['wasm + js + lots en gzip -9', mo(compresse)]);
 
     // The loading screen has gone for the game's first picture.
     assert.doesNotMatch(await page.evaluate(() => document.body.innerText), /Chargement|Pr.paration|D.marrage/);

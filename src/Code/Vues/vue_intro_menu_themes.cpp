@@ -1,5 +1,6 @@
 #include "vue_intro_menu_themes.hpp"
 
+#include "Moteur/stockage.hpp"
 #include "brisquet_affichage.hpp"
 #include "brisquet_bouton.hpp"
 #include "tools.hpp"
@@ -175,8 +176,23 @@ void Vue_Menu_Themes_Intro::loading(const std::string& signal_theme) {
     echelle(l->graph, 0.5);
     greffon_manager->liste_graphismes.push_back(l);
   }
-  greffon_manager->liste_timer.push_back(
-      animations().minuteur(1000, [this, signal_theme](moteur::EvenementMinuteur&) { envoyer({signal_theme}); }));
+  std::string lot;
+  for (const Theme& t : themes) {
+    if (signal_theme == t.signal) lot = t.cle;
+  }
+  greffon_manager->liste_timer.push_back(animations().minuteur(
+      1000, [this, signal_theme, lot](moteur::EvenementMinuteur&) { lancer_quand_pret(signal_theme, lot); }));
+}
+
+// In a browser the era's pictures and questions may still be on their way: the loading screen stays until they
+// are all there, so that the game never shows a missing picture or opens a missing database.
+void Vue_Menu_Themes_Intro::lancer_quand_pret(const std::string& signal_theme, const std::string& lot) {
+  if (moteur::Stockage::ressources_pretes(lot)) {
+    envoyer({signal_theme});
+    return;
+  }
+  greffon_manager->liste_timer.push_back(animations().minuteur(
+      200, [this, signal_theme, lot](moteur::EvenementMinuteur&) { lancer_quand_pret(signal_theme, lot); }));
 }
 
 void Vue_Menu_Themes_Intro::bloquer() {

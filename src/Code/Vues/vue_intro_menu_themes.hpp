@@ -49,6 +49,7 @@ class Vue_Menu_Themes_Intro : public tarvex::Manager {
   void afficher_menu_themes();
   void afficher_mode();
   void loading(const std::string& signal_theme);
+  void lancer_quand_pret(const std::string& signal_theme, const std::string& lot);
   void bloquer();
   void relancer();
   void oublier();
