@@ -219,8 +219,14 @@ std::string Options::texte_aide() {
          "  --model NOM            modele d'appareil simule (par exemple iPad)\n"
          "  --push-token JETON     simule l'enregistrement aux notifications avec ce jeton\n"
          "  --notification TEXTE   simule une notification a l'ouverture\n"
-         "Touches : 1 a 4 ou A a D les options, Espace ou Entree pour repondre et continuer, J joker,\n"
-         "  I indice, F fuir, Echap retour, F11 plein ecran, M musique, S bruitages\n";
+         "Touches :\n"
+         "  1 a 4 (ou A a D)       les options d'une question, les epoques du menu\n"
+         "  Espace ou Entree       le bouton principal : jouer, continuer, repondre, fermer une bulle ou un panneau\n"
+         "  Echap                  retour : ferme une bulle ou une fenetre, du menu des epoques a l'accueil,\n"
+         "                         d'une question au menu ; en plein ecran, quitte le plein ecran\n"
+         "  J joker, I indice, F fuir\n"
+         "  M                      le mode sur le menu des epoques, ailleurs la musique\n"
+         "  S bruitages, F11 plein ecran\n";
 }
 
 Application::Application(Options options) : options_(std::move(options)), scene_(std::make_shared<Scene>()) {
