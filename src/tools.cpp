@@ -30,13 +30,17 @@ std::size_t longueur(const tarvex::ListeRef& l) {
 }
 }  // namespace
 
-void charger(double origine_x, double origine_y, const std::string& modele, unsigned graine) {
+void disposer(double origine_x, double origine_y) {
   bord_gauche_abs = origine_x;
   bord_droit_abs = std::fabs(origine_x) + 480;
   bord_haut = origine_y;
   bord_bas = std::fabs(origine_y) + 320;
   milieuX = (bord_gauche_abs + bord_droit_abs) / 2;
   milieuY = (bord_haut + bord_bas) / 2;
+}
+
+void charger(double origine_x, double origine_y, const std::string& modele, unsigned graine) {
+  disposer(origine_x, origine_y);
   device_modele = modele;
   generateur().seed(graine);
 }

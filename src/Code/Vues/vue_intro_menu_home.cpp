@@ -53,6 +53,8 @@ void Vue_Menu_Home_Intro::afficher_menu_home(const std::string& label) {
     perso->redimensionner(0.5, 0.5);
     perso->graph->ancre_x = 0;
     perso->graph->ancre_y = 1;
+    perso->graph->suivi_x = moteur::Suivi::bord_min;  // the lower left corner of the visible screen
+    perso->graph->suivi_y = moteur::Suivi::bord_max;
     animations().vers(perso->graph, moteur::Cible{.x = tools::bord_gauche_abs, .y = tools::bord_bas + 20},
                       duree_entree_ms);
   }
