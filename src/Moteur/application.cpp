@@ -672,8 +672,12 @@ void Application::lire_evenements_sdl() {
         SDL_GetWindowSize(fenetre_, &ww, &wh);
         const int mx = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
         const int my = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
-        const double px = mx * static_cast<double>(ecran_.largeur_px()) / ww;
-        const double py = my * static_cast<double>(ecran_.hauteur_px()) / wh;
+        // Window points to drawing pixels (a high-density screen has more of them). The drawing may be smaller than
+        // SDL believes the window is (full screen without a window manager): the pointer is in the window's own.
+        int ow = ww, oh = wh;
+        if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        const double px = mx * static_cast<double>(ow) / ww;
+        const double py = my * static_cast<double>(oh) / wh;
         const char* phase = ev.type == SDL_MOUSEBUTTONDOWN ? "began" : ev.type == SDL_MOUSEBUTTONUP ? "ended" : "moved";
         toucher(phase, 0, ecran_.depuis_px_x(px), ecran_.depuis_px_y(py));
         break;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasAspect{"Portrait", 640, 1136, 0, -20, 480, 340, 0, 328}),
     [](const ::testing::TestParamInfo<CasAspect>& i) { return std::string(i.param.nom); });
 
-// A resize keeps the area chosen at start: the layout does not move, the window letterboxes it.
+// Rescaling alone keeps the area: the layout does not move, the window letterboxes it.
 TEST(EcranAspect, AResizeKeepsTheAreaAndLetterboxes) {
   moteur::Ecran e;
   e.disposer(960, 640);
