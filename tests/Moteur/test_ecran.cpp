@@ -1,6 +1,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -324,6 +328,33 @@ TEST(EcranDisposition, ThereAndBackAgainPutsEverythingWhereItWas) {
     EXPECT_NEAR(o->x, it->second.first, 1e-6);
     EXPECT_NEAR(o->y, it->second.second, 1e-6);
   }
+}
+
+// A real window on an X server without a window manager: full screen cannot give it the screen's size, yet SDL
+// reports that size. The game says so, leaves full screen and draws at the window's own size, whole.
+TEST(EcranPleinEcran, WithoutAWindowManagerFullScreenSaysSoAndTheWindowStaysWhole) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string docs = test::dossier_temporaire("plein-ecran");
+  {
+    std::ofstream f(docs + "/fenetre");
+    f << "960 640 1";
+  }
+  const std::string commande = "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(ORIBELLE_BINAIRE) +
+                               " --documents " + docs + " --frames 150 --screenshot " + docs + "/ecran.png > " + docs +
+                               "/journal.txt 2>&1";
+  ASSERT_EQ(std::system(commande.c_str()), 0);
+  std::ifstream j(docs + "/journal.txt");
+  const std::string journal((std::istreambuf_iterator<char>(j)), std::istreambuf_iterator<char>());
+  EXPECT_NE(journal.find("plein ecran impossible ici"), std::string::npos) << journal;
+  std::ifstream f(docs + "/fenetre");
+  const std::string fenetre((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(fenetre, "960 640 0") << "full screen is not remembered";
+  SDL_Surface* png = IMG_Load((docs + "/ecran.png").c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 960) << "the frame is the window's size, not the screen's";
+  EXPECT_EQ(png->h, 640);
+  SDL_FreeSurface(png);
+  std::filesystem::remove_all(docs);
 }
 
 struct CasFenetre {
