@@ -15,6 +15,7 @@
 #include "partie.hpp"
 #include "tools.hpp"
 #include "vue_jeu_perso.hpp"
+#include "vue_jeu_question.hpp"
 
 namespace {
 
@@ -282,6 +283,59 @@ TEST_P(EcranRedisposition, TheEndPanelIsLaidOutAgainAndItsWayBackAnswers) {
   EXPECT_EQ(p.sonde->compte("retour menu"), 1);
   EXPECT_TRUE(Partie(p.h).attendre_bouton("loading", 5000)) << "back in the menus, laid out at the new size";
   ASSERT_NO_FATAL_FAILURE(verifier_disposition(p.h, "theme menu"));
+}
+
+// The places a question with its options takes, to compare a game laid out again with one started at that size.
+struct Places {
+  std::map<std::string, std::pair<double, double>> boutons;  // aids and menu, by their signal
+  double question_y = 0, perso_x = 0, perso_y = 0;
+};
+
+Places places_question(PartieEssai& p) {
+  Places r;
+  for (const auto& b : boutons_montres(p.h)) {
+    if (b->fonc == "lancer reponse") continue;  // the options follow the question's own words
+    const moteur::Limites l = b->objet()->limites();
+    r.boutons[b->fonc] = {(l.xMin + l.xMax) / 2, (l.yMin + l.yMax) / 2};
+  }
+  r.question_y = p.vue<Vue_Question_Jeu>("vue question").texte_question->y;
+  const auto& perso = p.vue<Vue_Perso_Jeu>("vue perso");
+  if (perso.perso_yeux) {
+    r.perso_x = perso.perso_yeux->x;
+    r.perso_y = perso.perso_yeux->y;
+  }
+  return r;
+}
+
+void aux_options(PartieEssai& p) {
+  p.en_jeu();
+  ASSERT_TRUE(Partie(p.h).taper_bouton("presser bouton repondre"));
+  ASSERT_TRUE(Partie(p.h).attendre_bouton("lancer reponse", 3000));
+  p.h.millisecondes(300);
+}
+
+// Laid out again, the screen is the one a game started at that size shows.
+TEST_P(EcranRedisposition, ALaidOutAgainQuestionIsTheOneStartedAtThatSize) {
+  const auto& c = GetParam();
+  PartieEssai agrandie("challenge", "antique");
+  ASSERT_NO_FATAL_FAILURE(aux_options(agrandie));
+  agrandie.h.app().disposer(c.largeur, c.hauteur);
+  agrandie.h.images(1);
+  const Places apres = places_question(agrandie);
+
+  PartieEssai neuve("challenge", "antique", test::Options_Harnais{.largeur = c.largeur, .hauteur = c.hauteur});
+  ASSERT_NO_FATAL_FAILURE(aux_options(neuve));
+  const Places attendu = places_question(neuve);
+
+  ASSERT_EQ(apres.boutons.size(), attendu.boutons.size());
+  for (const auto& [fonc, place] : attendu.boutons) {
+    ASSERT_TRUE(apres.boutons.count(fonc)) << fonc;
+    EXPECT_NEAR(apres.boutons.at(fonc).first, place.first, 1e-6) << fonc;
+    EXPECT_NEAR(apres.boutons.at(fonc).second, place.second, 1e-6) << fonc;
+  }
+  EXPECT_NEAR(apres.question_y, attendu.question_y, 1e-6);
+  EXPECT_NEAR(apres.perso_x, attendu.perso_x, 1e-6);
+  EXPECT_NEAR(apres.perso_y, attendu.perso_y, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, EcranRedisposition,
