@@ -3,6 +3,10 @@
 
 #include "valeur.hpp"
 
+namespace tarvex {
+class Regisseur_Manager;
+}
+
 // Shared utilities: screen edges, random numbers, list functions, text splitting, Latin-1 to UTF-8.
 namespace tools {
 
@@ -19,6 +23,9 @@ void charger();
 void charger(double origine_x, double origine_y, const std::string& modele, unsigned graine);
 // The screen edges of a new layout area, from its origin.
 void disposer(double origine_x, double origine_y);
+// A panel laid out from the screen's centre: what the view shows stays there when the window's size changes,
+// except what it has set to follow an edge.
+void garder_au_centre(const tarvex::Regisseur_Manager& vue);
 
 int randomiser(int a, int b);
 tarvex::ListeRef nettoyer(const tarvex::ListeRef& l);

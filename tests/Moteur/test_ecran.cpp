@@ -338,6 +338,45 @@ TEST_P(EcranRedisposition, ALaidOutAgainQuestionIsTheOneStartedAtThatSize) {
   EXPECT_NEAR(apres.perso_y, attendu.perso_y, 1e-6);
 }
 
+// The end panel laid out again is the one a game ended at that size shows: the panel, its way back, the share band
+// and the comment's frame.
+TEST_P(EcranRedisposition, ALaidOutAgainEndPanelIsTheOneEndedAtThatSize) {
+  const auto& c = GetParam();
+  auto finir = [](PartieEssai& p) {
+    p.en_jeu();
+    p.reponses({"good", "good", "bad", "good", "good", "bad", "good", "good"});
+    p.director().checks = 8;
+    p.sonde->envoyer({"virer bouton repondre"});
+    p.sonde->envoyer({"virer bouton fuir"});
+    p.sonde->envoyer({"fin de partie"});
+    p.h.millisecondes(1500);
+  };
+  auto places = [](PartieEssai& p) {
+    std::vector<moteur::Limites> r;
+    for (const auto& b : boutons_montres(p.h)) r.push_back(b->objet()->limites());
+    for (const char* image : {"Graphismes/twitter.png", "Graphismes/mailauto.png", "Graphismes/bulle.png"}) {
+      for (const auto& o : p.h.images_de(image)) r.push_back(o->limites());
+    }
+    return r;
+  };
+  PartieEssai agrandie("blitz", "antique");
+  finir(agrandie);
+  agrandie.h.app().disposer(c.largeur, c.hauteur);
+  agrandie.h.images(1);
+  const auto apres = places(agrandie);
+  PartieEssai neuve("blitz", "antique", test::Options_Harnais{.largeur = c.largeur, .hauteur = c.hauteur});
+  finir(neuve);
+  const auto attendu = places(neuve);
+  ASSERT_EQ(apres.size(), attendu.size());
+  ASSERT_GE(attendu.size(), 4u) << "the panel, both icons and the comment's tail";
+  for (std::size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_NEAR(apres[i].xMin, attendu[i].xMin, 1e-6) << i;
+    EXPECT_NEAR(apres[i].yMin, attendu[i].yMin, 1e-6) << i;
+    EXPECT_NEAR(apres[i].xMax, attendu[i].xMax, 1e-6) << i;
+    EXPECT_NEAR(apres[i].yMax, attendu[i].yMax, 1e-6) << i;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, EcranRedisposition,
                          ::testing::Values(CasRedisposition{"TroisDemis", 1440, 960},
                                            CasRedisposition{"SeizeNeuviemes", 1138, 640},
@@ -393,9 +432,10 @@ TEST(EcranPleinEcran, WithoutAWindowManagerFullScreenSaysSoAndTheWindowStaysWhol
     std::ofstream f(docs + "/fenetre");
     f << "960 640 1";
   }
-  const std::string commande = "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(ORIBELLE_BINAIRE) +
-                               " --documents " + docs + " --frames 150 --screenshot " + docs + "/ecran.png > " + docs +
-                               "/journal.txt 2>&1";
+  // The headless games of this process asked SDL for its dummy video driver; this one needs X11.
+  const std::string commande = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1920x1080x24' " +
+                               std::string(ORIBELLE_BINAIRE) + " --documents " + docs + " --frames 150 --screenshot " +
+                               docs + "/ecran.png > " + docs + "/journal.txt 2>&1";
   ASSERT_EQ(std::system(commande.c_str()), 0);
   std::ifstream j(docs + "/journal.txt");
   const std::string journal((std::istreambuf_iterator<char>(j)), std::istreambuf_iterator<char>());

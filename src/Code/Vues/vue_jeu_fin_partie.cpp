@@ -154,6 +154,7 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
                      "boutonfixe", associes})
                .objet_de<tarvex::Brisquet_Bouton>();
   if (bouton) greffon_manager->liste_boutons.push_back(bouton);
+  tools::garder_au_centre(*greffon_manager);  // the comment's frame keeps to the top left corner
   director->relancer = true;
 }
 

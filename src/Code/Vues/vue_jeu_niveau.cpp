@@ -114,6 +114,7 @@ void Vue_Niveau_Jeu::afficher_niveau(const std::string& recompense) {
                           "court", 1, l_associes})
                     .objet_de<tarvex::Brisquet_Bouton>();
   if (bouton) greffon_manager->liste_boutons.push_back(bouton);
+  tools::garder_au_centre(*greffon_manager);
 
   envoyer({"jouer son", "level"});
   afficher_bulle();
