@@ -377,6 +377,43 @@ TEST_P(EcranRedisposition, ALaidOutAgainEndPanelIsTheOneEndedAtThatSize) {
   }
 }
 
+// The theme menu laid out again is the one opened at that size: the eras, the mode window and its button, the
+// row of small buttons and the records at the eras.
+TEST_P(EcranRedisposition, ALaidOutAgainThemeMenuIsTheOneOpenedAtThatSize) {
+  const auto& c = GetParam();
+  auto ouvrir = [](test::Harnais& h) {
+    h.demarrer();
+    ASSERT_TRUE(Partie(h).attendre_bouton("bouton_out"));
+    h.millisecondes(1100);
+    ASSERT_TRUE(Partie(h).taper_bouton("bouton_out"));
+    ASSERT_TRUE(Partie(h).attendre_bouton("loading", 4000));
+    h.millisecondes(1000);
+  };
+  auto places = [](test::Harnais& h) {
+    std::map<std::string, moteur::Limites> r;
+    for (const auto& b : boutons_montres(h))
+      r[b->fonc + " " + (b->paramIn ? b->paramIn->at(1).en_texte() : "")] = b->objet()->limites();
+    for (const auto& t : h.textes("Niveau")) r[t->texte()] = t->limites();
+    return r;
+  };
+  test::Harnais agrandi;
+  ASSERT_NO_FATAL_FAILURE(ouvrir(agrandi));
+  agrandi.app().disposer(c.largeur, c.hauteur);
+  agrandi.images(1);
+  const auto apres = places(agrandi);
+  test::Harnais neuf(test::Options_Harnais{.largeur = c.largeur, .hauteur = c.hauteur});
+  ASSERT_NO_FATAL_FAILURE(ouvrir(neuf));
+  const auto attendu = places(neuf);
+  ASSERT_EQ(apres.size(), attendu.size());
+  ASSERT_GE(attendu.size(), 8u) << "four eras, the mode button, the row, the records";
+  // By their centres: the other edition's button wiggles now and then.
+  for (const auto& [nom, l] : attendu) {
+    ASSERT_TRUE(apres.count(nom)) << nom;
+    EXPECT_NEAR(apres.at(nom).xMin + apres.at(nom).xMax, l.xMin + l.xMax, 1e-6) << nom;
+    EXPECT_NEAR(apres.at(nom).yMin + apres.at(nom).yMax, l.yMin + l.yMax, 1e-6) << nom;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, EcranRedisposition,
                          ::testing::Values(CasRedisposition{"TroisDemis", 1440, 960},
                                            CasRedisposition{"SeizeNeuviemes", 1138, 640},

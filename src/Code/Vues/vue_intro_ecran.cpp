@@ -80,6 +80,7 @@ void Vue_Ecran_Intro::ecran_intro() {
                  .objet_de<tarvex::Brisquet_Bouton>();
     if (!b) return b;
     b->graph->redimensionner(0.5, 0.5);
+    b->graph->graph->suivi_y = moteur::Suivi::bord_max;  // the row runs along the bottom edge
     b->localisation = b->localiser();
     greffon_manager->liste_boutons.push_back(b);
     return b;

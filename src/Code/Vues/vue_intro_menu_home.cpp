@@ -65,6 +65,7 @@ void Vue_Menu_Home_Intro::afficher_menu_home(const std::string& label) {
     lettre->redimensionner(0.25, 0.25);
     lettre->graph->ancre_x = 1;
     lettre->graph->ancre_y = 0;
+    lettre->graph->suivi_y = moteur::Suivi::bord_min;  // the title runs along the top edge
     animations().vers(
         lettre->graph,
         moteur::Cible{.x = tools::bord_droit - lettres_titre[i].dx, .y = tools::bord_haut + lettres_titre[i].dy},
@@ -110,6 +111,7 @@ void Vue_Menu_Home_Intro::afficher_menu_home(const std::string& label) {
   version->ancre_y = 0;
   version->x = 0;
   version->y = tools::bord_bas - 13;
+  version->suivi_y = moteur::Suivi::bord_max;
   moteur::Application::instance().scene().inserer(version);
   greffon_manager->liste_textes.push_back(version);
 }
