@@ -7,6 +7,7 @@
 #include "Moteur/verrou.hpp"
 #include "director.hpp"
 #include "flurry.hpp"
+#include "gestionnaire_boutons.hpp"
 #include "reglages.hpp"
 #include "tools.hpp"
 
@@ -22,6 +23,7 @@ Jeu::~Jeu() {
     app->a_la_sortie = nullptr;
     app->a_la_suspension = nullptr;
     app->par_image = nullptr;
+    app->a_la_disposition = nullptr;
   }
   clavier.reset();
   regisseur.reset();
@@ -80,6 +82,14 @@ std::unique_ptr<Jeu> demarrer(moteur::Application& app) {
   // A phone may kill a suspended application without an exit event: the game is saved on the way out.
   app.a_la_suspension = [r] { r->director().quitter_jeu(); };
   app.par_image = [r] { r->boucle_regisseur_director(); };
+  // The window's size changed the visible area: the edges follow, the pictures and their moves have followed it,
+  // the hit areas go with their pictures, and the views that keep places of their own hear of it.
+  app.a_la_disposition = [r, &app](const moteur::Disposition& d) {
+    tools::disposer(app.ecran().origine_x(), app.ecran().origine_y());
+    if (const auto it = r->gestionnaire.find("boutons"); it != r->gestionnaire.end())
+      static_cast<tarvex::Gestionnaire_Boutons&>(*it->second).redisposer(d);
+    r->envoyer({"redisposer ecran"});
+  };
   return jeu;
 }
 

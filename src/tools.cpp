@@ -6,7 +6,9 @@
 #include <random>
 
 #include "Moteur/application.hpp"
+#include "brisquet_bouton.hpp"
 #include "ges_text.hpp"
+#include "regisseur_manager.hpp"
 
 namespace tools {
 
@@ -30,13 +32,26 @@ std::size_t longueur(const tarvex::ListeRef& l) {
 }
 }  // namespace
 
-void charger(double origine_x, double origine_y, const std::string& modele, unsigned graine) {
+void disposer(double origine_x, double origine_y) {
   bord_gauche_abs = origine_x;
   bord_droit_abs = std::fabs(origine_x) + 480;
   bord_haut = origine_y;
   bord_bas = std::fabs(origine_y) + 320;
   milieuX = (bord_gauche_abs + bord_droit_abs) / 2;
   milieuY = (bord_haut + bord_bas) / 2;
+}
+
+void garder_au_centre(const tarvex::Regisseur_Manager& vue) {
+  auto garder = [](moteur::ObjetAffichage* o) {
+    if (o != nullptr && o->suivi_y == moteur::Suivi::proportion) o->suivi_y = moteur::Suivi::contenu;
+  };
+  for (const auto& t : vue.liste_textes) garder(t.get());
+  for (const auto& g : vue.liste_graphismes) garder(g ? g->graph.get() : nullptr);
+  for (const auto& b : vue.liste_boutons) garder(b ? b->objet().get() : nullptr);
+}
+
+void charger(double origine_x, double origine_y, const std::string& modele, unsigned graine) {
+  disposer(origine_x, origine_y);
   device_modele = modele;
   generateur().seed(graine);
 }

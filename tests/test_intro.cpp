@@ -492,6 +492,29 @@ TEST_P(Intro_Captures, TheIntroAndTheOtherEditionWindow) {
   EXPECT_FALSE(v.fenetre_pub);
 }
 
+// The window resized under the open other-edition window: the veil covers the new screen, the background still
+// fills it, and the arrow stays inside it and closes the window.
+TEST_P(Intro_Captures, TheOtherEditionWindowFollowsAResize) {
+  const auto c = GetParam();
+  test::Harnais h({.largeur = 960, .hauteur = 640});
+  h.demarrer();
+  h.millisecondes(2500);
+  auto& v = vue_intro(h);
+  h.taper(centre(*v.bouton_pub).x, centre(*v.bouton_pub).y);
+  ASSERT_TRUE(v.fenetre_pub);
+  h.app().disposer(c.largeur, 640);
+  h.images(1);
+  const auto visible = h.app().ecran().visible();
+  EXPECT_TRUE(contient(v.decor->graph->limites(), visible)) << "the background fills the screen";
+  EXPECT_DOUBLE_EQ(v.fenetre_pub->voile->limites().xMin, visible.xMin);
+  EXPECT_DOUBLE_EQ(v.fenetre_pub->voile->limites().xMax, visible.xMax);
+  EXPECT_TRUE(contient(visible, v.fenetre_pub->telecharger->limites()));
+  ASSERT_TRUE(contient(visible, v.fenetre_pub->fleche->limites())) << "the window can always be closed";
+  const Point f = centre(*v.fenetre_pub->fleche);
+  h.taper(f.x, f.y);
+  EXPECT_FALSE(v.fenetre_pub);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ecrans, Intro_Captures,
                          ::testing::Values(Format{"3x2", 960}, Format{"16x9", 1138}, Format{"19_5x9", 1387}),
                          [](const auto& i) { return std::string(i.param.nom); });

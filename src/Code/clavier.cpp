@@ -9,6 +9,7 @@
 #include "gestionnaire_boutons.hpp"
 #include "gestionnaire_son.hpp"
 #include "tools.hpp"
+#include "vue_intro_ecran.hpp"
 
 namespace oribelle {
 namespace {
@@ -65,9 +66,13 @@ std::shared_ptr<tarvex::Brisquet_Bouton> Clavier::bouton_pour(const std::string&
   auto fonction = [&](const char* f) { return premier([f](const tarvex::Brisquet_Bouton& b) { return b.fonc == f; }); };
 
   if (const int rang = rang_option(touche); rang >= 0) {
+    // The options of a question, or else the eras of the theme menu, stacked from the top.
     std::vector<std::shared_ptr<tarvex::Brisquet_Bouton>> options;
-    for (const auto& b : boutons) {
-      if (b->fonc == "lancer reponse" && montre(*b)) options.push_back(b);
+    for (const char* f : {"lancer reponse", "loading"}) {
+      for (const auto& b : boutons) {
+        if (b->fonc == f && montre(*b)) options.push_back(b);
+      }
+      if (!options.empty()) break;
     }
     // Rows first (a few units of slack for the true or false pair, set on a slant), then left to right.
     std::stable_sort(options.begin(), options.end(), [](const auto& a, const auto& b) {
@@ -76,22 +81,39 @@ std::shared_ptr<tarvex::Brisquet_Bouton> Clavier::bouton_pour(const std::string&
     });
     return rang < static_cast<int>(options.size()) ? options[static_cast<std::size_t>(rang)] : nullptr;
   }
-  if (touche == "espace" || touche == "entree") {
+  // A hint's or a joker's frame lies over the question: Space, Enter and Escape close it first.
+  const bool validation = touche == "espace" || touche == "entree";
+  if (validation || touche == "back") {
+    for (const char* f : {"supprimer joker", "supprimer indice"}) {
+      if (auto b = fonction(f)) return b;
+    }
+  }
+  auto panneau_fin = [&] {
+    return premier([](const tarvex::Brisquet_Bouton& x) { return x.fonc == "retour menu" && x.fixe(); });
+  };
+  if (validation) {
     // The screens that lie over the others first. The end panel is the one fixed "retour menu"; the question
     // screen's menu button is Escape's.
-    if (auto b = premier([](const tarvex::Brisquet_Bouton& x) { return x.fonc == "retour menu" && x.fixe(); }))
-      return b;
+    if (auto b = panneau_fin()) return b;
     for (const char* f : {"effacer vue niveau", "virer reponse", "presser bouton repondre"}) {
       if (auto b = fonction(f)) return b;
     }
-    return nullptr;
+    // The home menu's play or continue, not its restart.
+    return premier([](const tarvex::Brisquet_Bouton& b) {
+      return b.fonc == "bouton_out" && b.paramIn && b.paramIn->at(1).est_texte() && b.paramIn->at(1).texte() == "jouer";
+    });
   }
   if (touche == "j") return fonction("lancer joker");
   if (touche == "i") return fonction("lancer indice");
   if (touche == "f") return fonction("fuir question");
-  // Escape is the back key; on a desktop its own action is the menu button of the question screen.
-  if (touche == "back")
-    return premier([](const tarvex::Brisquet_Bouton& b) { return b.fonc == "retour menu" && !b.fixe(); });
+  if (touche == "m") return fonction("changer mode");
+  // Escape is the back key; on a desktop its own action is the menu button of the question screen, or the end
+  // panel's way back to the menus.
+  if (touche == "back") {
+    if (auto b = premier([](const tarvex::Brisquet_Bouton& x) { return x.fonc == "retour menu" && !x.fixe(); }))
+      return b;
+    return panneau_fin();
+  }
   return nullptr;
 }
 
@@ -102,8 +124,36 @@ void Clavier::taper(const tarvex::Brisquet_Bouton& b) {
   app.toucher("ended", doigt_clavier, x, y);
 }
 
+// The other edition's window lies over every menu; its arrow is the only thing that closes it.
+moteur::ObjetRef Clavier::fleche_fenetre_pub() const {
+  const auto vue = regisseur_.manager.find("vue intro");
+  if (vue == regisseur_.manager.end()) return nullptr;
+  const auto& fenetre = static_cast<const Vue_Ecran_Intro&>(*vue->second).fenetre_pub;
+  if (!fenetre || !fenetre->fleche || fenetre->fleche->retire() || !fenetre->fleche->visible) return nullptr;
+  return fenetre->fleche;
+}
+
 void Clavier::touche(const moteur::EvenementTouche& e) {
   if (e.phase != "down") return;
+  const bool fermeture = e.touche == "espace" || e.touche == "entree" || e.touche == "back";
+  if (const auto fleche = fleche_fenetre_pub()) {
+    // Nothing under the window answers while it is open, keys included.
+    if (!fermeture) return;
+    const moteur::Limites l = fleche->limites();
+    auto& app = moteur::Application::instance();
+    app.toucher("began", doigt_clavier, (l.xMin + l.xMax) / 2, (l.yMin + l.yMax) / 2);
+    app.toucher("ended", doigt_clavier, (l.xMin + l.xMax) / 2, (l.yMin + l.yMax) / 2);
+    return;
+  }
+  if (auto b = bouton_pour(e.touche)) {
+    taper(*b);
+    return;
+  }
+  // Escape on the theme menu goes back to the home menu, once its eras answer.
+  if (const auto era = e.touche == "back" ? bouton_pour("1") : nullptr; era && era->fonc == "loading") {
+    regisseur_.envoyer({"retour menu home"});
+    return;
+  }
   if (e.touche == "m" || e.touche == "s") {
     const auto it = regisseur_.gestionnaire.find("son");
     if (it == regisseur_.gestionnaire.end()) return;
@@ -115,7 +165,6 @@ void Clavier::touche(const moteur::EvenementTouche& e) {
     }
     return;
   }
-  if (auto b = bouton_pour(e.touche)) taper(*b);
 }
 
 void Clavier::annoncer(const std::string& texte) {

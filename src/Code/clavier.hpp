@@ -11,7 +11,8 @@
 namespace oribelle {
 
 // The desktop keys. A key that stands for a button taps that button's centre, so it goes the way a finger
-// goes and can do nothing a tap could not do at that moment; M and S turn the music and the effects over.
+// goes and can do nothing a tap could not do at that moment; M changes the mode on the theme menu, and
+// elsewhere M and S turn the music and the effects over.
 class Clavier {
  public:
   explicit Clavier(tarvex::Regisseur_Director& regisseur);
@@ -29,6 +30,7 @@ class Clavier {
 
  private:
   void taper(const tarvex::Brisquet_Bouton& b);
+  [[nodiscard]] moteur::ObjetRef fleche_fenetre_pub() const;
   void annoncer(const std::string& texte);
 
   tarvex::Regisseur_Director& regisseur_;

@@ -16,6 +16,9 @@ void Manager_Menu_Themes_Intro::recepteur(const std::string& nom, const tarvex::
     envoyer({"afficher menu themes"});
   } else if (nom == "changer mode") {
     changer_mode();
+  } else if (nom == "retour menu home") {
+    // The intro starts again from its home menu, which reads the save as at the start.
+    envoyer({"supprimer/remplacer manager", "admin intro", "admin intro"});
   } else if (auto cle = cle_du_theme(nom)) {
     choisir_theme(*cle);
   }

@@ -875,6 +875,24 @@ std::vector<ObjetRef> Scene::sous_le_point(double px, double py, bool tap) const
   return trouves;
 }
 
+void Scene::redisposer(const Disposition& d) {
+  for (Groupe* couche : {static_cast<Groupe*>(this), systeme.get()}) {
+    for (const auto& o : couche->enfants()) {
+      if (o.get() == systeme.get()) continue;
+      auto* boite = o->couvre_visible ? dynamic_cast<RectangleArrondi*>(o.get()) : nullptr;
+      if (boite == nullptr) {
+        o->x = d.x(o->x, o->suivi_x);
+        o->y = d.y(o->y, o->suivi_y);
+        continue;
+      }
+      boite->w = d.apres.largeur();
+      boite->h = d.apres.hauteur();
+      boite->x = d.apres.xMin + boite->ancre_x * boite->w;
+      boite->y = d.apres.yMin + boite->ancre_y * boite->h;
+    }
+  }
+}
+
 void Scene::avancer_sprites(double dt_ms) {
   const auto copie = enfants();
   for (const auto& e : copie) avancer_tous(e, dt_ms);

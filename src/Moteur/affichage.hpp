@@ -100,6 +100,10 @@ class ObjetAffichage : public Objet, public std::enable_shared_from_this<ObjetAf
   bool visible = true;
   EcouteurToucher ecouteur_toucher;  // touch phases on this object; true stops the propagation
   EcouteurToucher ecouteur_tap;      // a touch that begins and ends on this object
+  // When the layout's area changes: horizontal places are the content's own unless laid out from a visible edge,
+  // vertical ones are all laid out from the visible edges and the centre.
+  Suivi suivi_x = Suivi::contenu, suivi_y = Suivi::proportion;
+  bool couvre_visible = false;  // a box as large as the visible area, which it keeps covering
 
   // Natural size in content units, before scaling.
   [[nodiscard]] virtual double largeur() const = 0;
@@ -349,6 +353,9 @@ class Scene : public Groupe {
   // The objects with a touch or tap listener under the point, front first.
   [[nodiscard]] std::vector<ObjetRef> sous_le_point(double px, double py, bool tap) const;
   void avancer_sprites(double dt_ms);
+  // Moves every object of both layers to the new area, each as it follows the edges; the objects that cover the
+  // visible area take its new size.
+  void redisposer(const Disposition& d);
 
  private:
   std::array<double, 4> fond_vu_{-1, -1, -1, -1};

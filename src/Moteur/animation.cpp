@@ -68,6 +68,18 @@ double interpoler(std::optional<double> de, std::optional<double> a, double k, d
 }
 }  // namespace
 
+void Animations::redisposer(const Disposition& d) {
+  for (const auto& t : transitions_) {
+    const auto o = t->objet.lock();
+    // A child moves inside its group, which moves as a whole.
+    if (!o || t->annulee || t->terminee || o->parent() == nullptr || o->parent()->parent() != nullptr) continue;
+    for (Cible* c : {&t->depart, &t->arrivee}) {
+      if (c->x) c->x = d.x(*c->x, o->suivi_x);
+      if (c->y) c->y = d.y(*c->y, o->suivi_y);
+    }
+  }
+}
+
 void Animations::avancer(double maintenant_ms) {
   maintenant_ms_ = maintenant_ms;
 

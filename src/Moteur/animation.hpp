@@ -58,6 +58,8 @@ class Animations {
   static bool annuler(const MinuteurRef& m);
 
   void avancer(double maintenant_ms);
+  // The layout's area changed: the moves of the objects that follow its edges end where the new layout puts them.
+  void redisposer(const Disposition& d);
   [[nodiscard]] double maintenant() const { return maintenant_ms_; }
   [[nodiscard]] std::size_t transitions_en_cours() const { return transitions_.size(); }
   void vider();

@@ -13,6 +13,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#elif defined(SDL_VIDEO_DRIVER_X11)
+#include <SDL_syswm.h>
 #endif
 
 #include "Moteur/journal.hpp"
@@ -77,6 +79,47 @@ bool gl_logiciel(SDL_Renderer* renderer) {
   return false;
 }
 #endif
+
+#if !defined(__EMSCRIPTEN__) && defined(SDL_VIDEO_DRIVER_X11)
+// The X server's own size of the window. Without a window manager full screen changes nothing, yet SDL reports the
+// screen's size; libX11 is asked directly, loaded as SDL loads it.
+bool taille_x11(SDL_Window* fenetre, int& largeur, int& hauteur) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(fenetre, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+  using Attributs = int (*)(Display*, Window, XWindowAttributes*);
+  static const Attributs lire = [] {
+    Attributs f = nullptr;
+    void* bibliotheque = SDL_LoadObject("libX11.so.6");
+    void* adresse = bibliotheque != nullptr ? SDL_LoadFunction(bibliotheque, "XGetWindowAttributes") : nullptr;
+    if (adresse != nullptr) std::memcpy(&f, &adresse, sizeof adresse);
+    return f;
+  }();
+  XWindowAttributes a{};
+  if (lire == nullptr || lire(info.info.x11.display, info.info.x11.window, &a) == 0) return false;
+  largeur = a.width;
+  hauteur = a.height;
+  return true;
+}
+#endif
+
+// The size drawn to: the renderer's, unless the window is smaller than SDL believes (then its own, so that the
+// frame shows whole in it).
+void taille_de_dessin(SDL_Window* fenetre, SDL_Renderer* renderer, int& largeur, int& hauteur, bool& vraie) {
+  SDL_GetRendererOutputSize(renderer, &largeur, &hauteur);
+  vraie = true;
+#if !defined(__EMSCRIPTEN__) && defined(SDL_VIDEO_DRIVER_X11)
+  int sw = 0, sh = 0, xw = 0, xh = 0;
+  SDL_GetWindowSize(fenetre, &sw, &sh);
+  if (taille_x11(fenetre, xw, xh) && (xw != sw || xh != sh) && sw > 0 && sh > 0) {
+    largeur = largeur * xw / sw;
+    hauteur = hauteur * xh / sh;
+    vraie = false;
+  }
+#else
+  (void)fenetre;
+#endif
+}
 
 std::string dossier_par_defaut_documents() {
   char* pref = SDL_GetPrefPath("oribelle", "Oribelle");
@@ -219,8 +262,14 @@ std::string Options::texte_aide() {
          "  --model NOM            modele d'appareil simule (par exemple iPad)\n"
          "  --push-token JETON     simule l'enregistrement aux notifications avec ce jeton\n"
          "  --notification TEXTE   simule une notification a l'ouverture\n"
-         "Touches : 1 a 4 ou A a D les options, Espace ou Entree pour repondre et continuer, J joker,\n"
-         "  I indice, F fuir, Echap retour, F11 plein ecran, M musique, S bruitages\n";
+         "Touches :\n"
+         "  1 a 4 (ou A a D)       les options d'une question, les epoques du menu\n"
+         "  Espace ou Entree       le bouton principal : jouer, continuer, repondre, fermer une bulle ou un panneau\n"
+         "  Echap                  retour : ferme une bulle ou une fenetre, du menu des epoques a l'accueil,\n"
+         "                         d'une question au menu ; en plein ecran, quitte le plein ecran\n"
+         "  J joker, I indice, F fuir\n"
+         "  M                      le mode sur le menu des epoques, ailleurs la musique\n"
+         "  S bruitages, F11 plein ecran\n";
 }
 
 Application::Application(Options options) : options_(std::move(options)), scene_(std::make_shared<Scene>()) {
@@ -261,6 +310,48 @@ void Application::retenir_fenetre() {
     journal("ERREUR TARVEX : fenetre non retenue : " + chemin);
 }
 
+void Application::disposer(int largeur_px, int hauteur_px) {
+  const Limites avant = ecran_.visible();
+  ecran_.disposer(largeur_px, hauteur_px);
+  const Limites apres = ecran_.visible();
+  redessiner();
+  if (std::fabs(apres.xMin - avant.xMin) < 1e-9 && std::fabs(apres.yMin - avant.yMin) < 1e-9) return;
+  const Disposition d{avant, apres};
+  scene_->redisposer(d);
+  animations_.redisposer(d);
+  if (a_la_disposition) a_la_disposition(d);
+}
+
+void Application::taille_changee() {
+  if (fenetre_ == nullptr || renderer_ == nullptr) return;
+  int w = 0, h = 0;
+  bool vraie = true;
+  taille_de_dessin(fenetre_, renderer_, w, h, vraie);
+  if (w != ecran_.largeur_px() || h != ecran_.hauteur_px()) disposer(w, h);
+  const Uint32 etat = SDL_GetWindowFlags(fenetre_);
+  const Uint32 pleine = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED;
+  if (vraie && !plein_ecran_ && (etat & pleine) == 0) SDL_GetWindowSize(fenetre_, &largeur_fenetre_, &hauteur_fenetre_);
+}
+
+// Full screen that could not give the window the screen's size is left, so that SDL and the window agree again.
+void Application::verifier_plein_ecran() {
+  if (verification_plein_ecran_ < 0 || fenetre_ == nullptr) return;
+  taille_changee();  // a window manager's answer may come without any event from SDL
+  if (numero_image_ < verification_plein_ecran_) return;
+  verification_plein_ecran_ = -1;
+  int w = 0, h = 0;
+  bool vraie = true;
+  taille_de_dessin(fenetre_, renderer_, w, h, vraie);
+  if (vraie || !plein_ecran_) return;
+  journal("TARVEX : plein ecran impossible ici (pas de gestionnaire de fenetres ?) : la fenetre garde sa taille " +
+          std::to_string(w) + "x" + std::to_string(h));
+  plein_ecran_ = false;
+  SDL_SetWindowFullscreen(fenetre_, 0);
+  SDL_SetWindowSize(fenetre_, largeur_fenetre_, hauteur_fenetre_);
+  retenir_fenetre();
+  taille_changee();
+}
+
 void Application::basculer_plein_ecran() {
   // In a browser, full screen is the browser's, and the canvas's size the page's.
 #ifndef __EMSCRIPTEN__
@@ -270,6 +361,9 @@ void Application::basculer_plein_ecran() {
     SDL_SetWindowFullscreen(fenetre_, plein_ecran_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Without a window manager nothing gives the window its size back.
     if (!plein_ecran_) SDL_SetWindowSize(fenetre_, largeur_fenetre_, hauteur_fenetre_);
+    // The window manager answers later; without one the window never gets the screen's size.
+    verification_plein_ecran_ = plein_ecran_ ? numero_image_ + images_verification_plein_ecran : -1;
+    taille_changee();
   }
   retenir_fenetre();
 #endif
@@ -387,8 +481,10 @@ bool Application::demarrer() {
       return false;
     }
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    bool vraie = true;
+    taille_de_dessin(fenetre_, renderer_, w, h, vraie);
     ecran_.disposer(w, h);
+    if (plein_ecran_) verification_plein_ecran_ = images_verification_plein_ecran;
   }
   IMG_Init(IMG_INIT_PNG);
   Images::instance().configurer(ressources);
@@ -431,6 +527,7 @@ void Application::afficher_alerte(const Alerte& a) {
   voile->x = (v.xMin + v.xMax) / 2;
   voile->y = (v.yMin + v.yMax) / 2;
   voile->ecouteur_toucher = [](const EvenementToucher&) { return true; };
+  voile->couvre_visible = true;
   scene_->systeme->inserer(voile);
 
   auto titre = std::make_shared<Texte>(a.titre, "systeme", 15, Couleur{0, 0, 0, 1});
@@ -558,14 +655,7 @@ void Application::lire_evenements_sdl() {
         break;
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) evenement_suspension();
-        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_ != nullptr) {
-          int w = 0, h = 0;
-          SDL_GetRendererOutputSize(renderer_, &w, &h);
-          ecran_.redimensionner(w, h);
-          const Uint32 etat = SDL_GetWindowFlags(fenetre_);
-          const Uint32 pleine = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED;
-          if (!plein_ecran_ && (etat & pleine) == 0) SDL_GetWindowSize(fenetre_, &largeur_fenetre_, &hauteur_fenetre_);
-        }
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) taille_changee();
         // The window's pixels may be lost or stale: draw again even if the scene is as it was.
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
             ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -582,8 +672,12 @@ void Application::lire_evenements_sdl() {
         SDL_GetWindowSize(fenetre_, &ww, &wh);
         const int mx = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
         const int my = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
-        const double px = mx * static_cast<double>(ecran_.largeur_px()) / ww;
-        const double py = my * static_cast<double>(ecran_.hauteur_px()) / wh;
+        // Window points to drawing pixels (a high-density screen has more of them). The drawing may be smaller than
+        // SDL believes the window is (full screen without a window manager): the pointer is in the window's own.
+        int ow = ww, oh = wh;
+        if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        const double px = mx * static_cast<double>(ow) / ww;
+        const double py = my * static_cast<double>(oh) / wh;
         const char* phase = ev.type == SDL_MOUSEBUTTONDOWN ? "began" : ev.type == SDL_MOUSEBUTTONUP ? "ended" : "moved";
         toucher(phase, 0, ecran_.depuis_px_x(px), ecran_.depuis_px_y(py));
         break;
@@ -611,6 +705,7 @@ void Application::lire_evenements_sdl() {
 
 void Application::pas() {
   if (fenetre_ != nullptr || SDL_WasInit(SDL_INIT_EVENTS) != 0) lire_evenements_sdl();
+  verifier_plein_ecran();
   ++numero_image_;
   temps_ms_ += duree_image_ms;
   push_.distribuer();

@@ -41,6 +41,8 @@ struct Options {
 class Application {
  public:
   static constexpr double duree_image_ms = 1000.0 / 60.0;
+  // How long a window manager may take to give a full-screen window the screen's size.
+  static constexpr long images_verification_plein_ecran = 90;
 
   explicit Application(Options options);
   ~Application();
@@ -83,6 +85,8 @@ class Application {
   [[nodiscard]] static bool lire_fenetre(const std::string& mots, Fenetre& f);
   // Draws the scene into the offscreen picture the size of the window (screenshots, benchmarks).
   bool dessiner_hors_ecran();
+  // The window's drawing size settled: the layout's area follows its aspect and the scene is laid out again.
+  void disposer(int largeur_px, int hauteur_px);
   // The next frame is drawn even if the scene did not change (the window was exposed or resized).
   void redessiner() { a_redessiner_ = true; }
   // Frames in which the scene was drawn (headless: would have been drawn).
@@ -113,6 +117,8 @@ class Application {
   std::function<void()> par_image;
   std::function<void()> a_la_sortie;
   std::function<void()> a_la_suspension;
+  // After the layout's area changed with the window's size, once the scene and its moves follow it.
+  std::function<void(const Disposition&)> a_la_disposition;
 
  private:
   void lire_evenements_sdl();
@@ -121,6 +127,8 @@ class Application {
   void dessiner(Rendu& rendu);
   Rendu rendu(SDL_Renderer* renderer);
   void retenir_fenetre();
+  void taille_changee();
+  void verifier_plein_ecran();
   bool rendu_hors_ecran();
 #ifdef __EMSCRIPTEN__
   static void image_navigateur(void* application);
@@ -150,6 +158,7 @@ class Application {
   bool a_redessiner_ = true;
   bool en_marche_ = true, sortie_envoyee_ = false, sans_ecran_ = false;
   bool plein_ecran_ = false;
+  long verification_plein_ecran_ = -1;  // the frame at which full screen must have given the window its size
   int largeur_fenetre_ = 960, hauteur_fenetre_ = 640;  // the window's size out of full screen
   std::map<long, std::shared_ptr<EvenementToucher>> doigts_;
   std::map<long, std::vector<ObjetRef>> taps_;

@@ -8,9 +8,20 @@ struct Limites {
   [[nodiscard]] double hauteur() const { return yMax - yMin; }
 };
 
+// How a position follows the visible edges when the layout's area changes: fixed in the content area, with the
+// low or the high edge (left or top, right or bottom), or in proportion on its side of the content's centre.
+enum class Suivi { contenu, bord_min, bord_max, proportion };
+
+// The layout's area before and after a change of the window's size.
+struct Disposition {
+  Limites avant, apres;
+  [[nodiscard]] double x(double x, Suivi s) const;
+  [[nodiscard]] double y(double y, Suivi s) const;
+};
+
 // Letterbox transform between the 480 x 320 content area and the window's pixels.
-// The layout's visible area follows the window's aspect at start, held between 4:3 and 21:9 (the phones the
-// layout is made for); later resizes keep that area and letterbox the window around it, so nothing moves.
+// The layout's visible area follows the window's aspect, held between 4:3 and 21:9 (the phones the layout is made
+// for); beyond that the window letterboxes it.
 class Ecran {
  public:
   static constexpr double largeur_contenu = 480;
@@ -20,7 +31,7 @@ class Ecran {
 
   // Chooses the visible area for this window size, then fits the window to it.
   void disposer(int largeur_px, int hauteur_px);
-  // The window changed size: the visible area stays, only the scale and the bands change.
+  // Only the scale and the bands change: the visible area stays.
   void redimensionner(int largeur_px, int hauteur_px);
   [[nodiscard]] int largeur_px() const { return largeur_px_; }
   [[nodiscard]] int hauteur_px() const { return hauteur_px_; }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "gestionnaire_son.hpp"
 #include "harnais.hpp"
 #include "partie.hpp"
 #include "partie_essai.hpp"
+#include "tools.hpp"
+#include "vue_intro_ecran.hpp"
 
 namespace {
 
@@ -164,6 +167,150 @@ TEST(Clavier, EscapeOnTheHomeMenuOnlySendsTheBackSignal) {
   EXPECT_EQ(s.compte("bouton_out"), 0);
   EXPECT_EQ(s.compte("retour menu"), 0);
   EXPECT_TRUE(Partie(h).bouton("bouton_out") != nullptr) << "the menu stays";
+}
+
+// The menus and the frames that lie over a screen, each key pressed as a player would.
+struct Ecran {
+  std::unique_ptr<test::Harnais> menus;
+  std::unique_ptr<PartieEssai> partie;
+  test::Harnais& h() { return partie ? partie->h : *menus; }
+};
+
+void accueil(Ecran& e) {
+  e.menus = std::make_unique<test::Harnais>();
+  e.menus->demarrer();
+  ASSERT_TRUE(Partie(e.h()).attendre_bouton("bouton_out"));
+  e.h().millisecondes(1100);  // the buttons stand at their place
+}
+void accueil_partie_en_cours(Ecran& e) {
+  e.menus = std::make_unique<test::Harnais>();
+  e.menus->ecrire_document("sauvegarde", R"(["medieval",2,1,4,1,1,1,["nil"],false,[],[],"moyen",0,0,null,0])");
+  e.menus->demarrer();
+  ASSERT_TRUE(Partie(e.h()).attendre_bouton("bouton_out"));
+  e.h().millisecondes(1100);
+}
+void menu_epoques(Ecran& e) {
+  ASSERT_NO_FATAL_FAILURE(accueil(e));
+  ASSERT_TRUE(Partie(e.h()).taper_bouton("bouton_out"));
+  ASSERT_TRUE(Partie(e.h()).attendre_bouton("loading", 4000));
+  e.h().millisecondes(600);  // grown, the labels placed
+}
+void fenetre_autre_edition(Ecran& e) {
+  ASSERT_NO_FATAL_FAILURE(accueil(e));
+  ASSERT_TRUE(Partie(e.h()).taper_bouton("obnew"));
+  ASSERT_TRUE(static_cast<Vue_Ecran_Intro&>(*e.h().regisseur().manager.at("vue intro")).fenetre_pub);
+}
+void bulle(Ecran& e, const char* aide) {
+  e.partie = std::make_unique<PartieEssai>("challenge", "antique");
+  ASSERT_NO_FATAL_FAILURE(ecran_options(*e.partie));
+  ASSERT_TRUE(Partie(e.h()).taper_bouton(aide));
+  e.h().millisecondes(300);  // the copy of the button has landed: the frame can be closed
+}
+void bulle_indice(Ecran& e) { bulle(e, "lancer indice"); }
+void bulle_joker(Ecran& e) { bulle(e, "lancer joker"); }
+
+bool fenetre_ouverte(test::Harnais& h) {
+  return static_cast<bool>(static_cast<Vue_Ecran_Intro&>(*h.regisseur().manager.at("vue intro")).fenetre_pub);
+}
+
+struct CasMenu {
+  const char* nom;
+  void (*ecran)(Ecran&);
+  const char* touche;
+  const char* signal;    // the button's signal the key fires, empty: none of the screen's
+  const char* argument;  // its first argument, when it matters
+  // What shows once the key has done its work: a button's signal on screen, or empty.
+  const char* ensuite;
+  bool fenetre_apres = false;  // the other edition's window still open
+};
+
+class ClavierMenus : public ::testing::TestWithParam<CasMenu> {};
+
+TEST_P(ClavierMenus, EachKeyDoesWhatTheScreenOffers) {
+  const auto& c = GetParam();
+  Ecran e;
+  ASSERT_NO_FATAL_FAILURE(c.ecran(e));
+  auto& h = e.h();
+  const std::string mode = h.director().mode;
+  test::Sonde s;
+  h.app().touche(c.touche, "down");
+  h.app().touche(c.touche, "up");
+  h.images(2);
+  const std::string signal = c.signal;
+  if (signal.empty()) {
+    for (const char* n : {"bouton_out", "loading", "changer mode", "supprimer joker", "supprimer indice",
+                          "retour menu home", "relancerBTN"})
+      EXPECT_EQ(s.compte(n), 0) << n;
+  } else {
+    ASSERT_EQ(s.compte(signal), 1) << "the key acts once, on its press";
+    if (c.argument != nullptr) {
+      bool vu = false;
+      for (const auto& r : s.recus) vu = vu || (r.nom == signal && r.charge->at(2).en_texte() == c.argument);
+      EXPECT_TRUE(vu) << c.argument;
+    }
+  }
+  EXPECT_EQ(h.director().mode == mode, signal != "changer mode") << "only the mode key changes the mode";
+  if (e.menus) {
+    EXPECT_EQ(fenetre_ouverte(h), c.fenetre_apres);
+  }
+  if (std::string(c.ensuite).empty()) return;
+  EXPECT_TRUE(Partie(h).attendre_bouton(c.ensuite, 4000)) << c.ensuite << " comes on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tableau, ClavierMenus,
+    ::testing::Values(CasMenu{"EspaceAccueil", accueil, "espace", "bouton_out", "jouer", "loading"},
+                      CasMenu{"EntreeAccueil", accueil, "entree", "bouton_out", "jouer", "loading"},
+                      CasMenu{"UnAccueil", accueil, "1", "", nullptr, "bouton_out"},
+                      CasMenu{"EspaceContinuer", accueil_partie_en_cours, "espace", "bouton_out", "jouer", ""},
+                      CasMenu{"UnEpoques", menu_epoques, "1", "loading", "theme antique", ""},
+                      CasMenu{"DeuxEpoques", menu_epoques, "2", "loading", "theme medieval", ""},
+                      CasMenu{"TroisEpoques", menu_epoques, "3", "loading", "theme moderne", ""},
+                      CasMenu{"QuatreEpoques", menu_epoques, "4", "loading", "theme contemporain", ""},
+                      CasMenu{"MEpoques", menu_epoques, "m", "changer mode", nullptr, "loading"},
+                      CasMenu{"EchapEpoques", menu_epoques, "back", "retour menu home", nullptr, "bouton_out"},
+                      CasMenu{"EspaceEpoques", menu_epoques, "espace", "", nullptr, "loading"},
+                      CasMenu{"EspaceFenetre", fenetre_autre_edition, "espace", "relancerBTN", nullptr, "bouton_out"},
+                      CasMenu{"EntreeFenetre", fenetre_autre_edition, "entree", "relancerBTN", nullptr, "bouton_out"},
+                      CasMenu{"EchapFenetre", fenetre_autre_edition, "back", "relancerBTN", nullptr, "bouton_out"},
+                      CasMenu{"UnFenetre", fenetre_autre_edition, "1", "", nullptr, "", true},
+                      CasMenu{"MFenetre", fenetre_autre_edition, "m", "", nullptr, "", true},
+                      CasMenu{"EspaceIndice", bulle_indice, "espace", "supprimer indice", nullptr, "lancer reponse"},
+                      CasMenu{"EntreeIndice", bulle_indice, "entree", "supprimer indice", nullptr, "lancer reponse"},
+                      CasMenu{"EchapIndice", bulle_indice, "back", "supprimer indice", nullptr, "lancer reponse"},
+                      CasMenu{"UnIndice", bulle_indice, "1", "", nullptr, ""},
+                      CasMenu{"EspaceJoker", bulle_joker, "espace", "supprimer joker", nullptr, "lancer reponse"},
+                      CasMenu{"EchapJoker", bulle_joker, "back", "supprimer joker", nullptr, "lancer reponse"},
+                      CasMenu{"EntreeJoker", bulle_joker, "entree", "supprimer joker", nullptr, "lancer reponse"}),
+    [](const ::testing::TestParamInfo<CasMenu>& i) { return std::string(i.param.nom); });
+
+// Back from the theme menu: the home menu as at the start, its row of small buttons at their place again.
+TEST(Clavier, EscapeOnTheThemeMenuComesBackToTheHomeMenuWhole) {
+  Ecran e;
+  ASSERT_NO_FATAL_FAILURE(menu_epoques(e));
+  auto& h = e.h();
+  const auto& v = static_cast<Vue_Ecran_Intro&>(*h.regisseur().manager.at("vue intro"));
+  h.app().touche("back", "down");
+  h.millisecondes(1200);
+  EXPECT_TRUE(Partie(h).bouton("loading") == nullptr) << "the eras are gone";
+  ASSERT_TRUE(v.bouton_pub);
+  EXPECT_DOUBLE_EQ(v.bouton_pub->graph->graph->x, tools::bord_gauche + 285) << "the row stands where it started";
+  EXPECT_EQ(h.images_de("Graphismes/bouton_jouer.png").size(), 1u);
+  // And the way goes forward again.
+  h.app().touche("espace", "down");
+  EXPECT_TRUE(Partie(h).attendre_bouton("loading", 4000));
+}
+
+// While a frame lies over the question, the question's own keys do nothing.
+TEST(Clavier, UnderAFrameTheQuestionsKeysDoNothing) {
+  for (auto* ouvrir : {bulle_indice, bulle_joker}) {
+    Ecran e;
+    ASSERT_NO_FATAL_FAILURE(ouvrir(e));
+    test::Sonde s;
+    for (const char* t : {"1", "2", "a", "j", "i", "f"}) e.h().app().touche(t, "down");
+    EXPECT_EQ(s.compte("lancer reponse"), 0);
+    EXPECT_EQ(s.compte("lancer joker") + s.compte("lancer indice") + s.compte("fuir question"), 0);
+  }
 }
 
 tarvex::Gestionnaire_Son& sons(test::Harnais& h) {

@@ -1,9 +1,21 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "Code/partie_essai.hpp"
+#include "gestionnaire_boutons.hpp"
 #include "harnais.hpp"
+#include "partie.hpp"
+#include "tools.hpp"
+#include "vue_jeu_perso.hpp"
+#include "vue_jeu_question.hpp"
 
 namespace {
 
@@ -45,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasAspect{"Portrait", 640, 1136, 0, -20, 480, 340, 0, 328}),
     [](const ::testing::TestParamInfo<CasAspect>& i) { return std::string(i.param.nom); });
 
-// A resize keeps the area chosen at start: the layout does not move, the window letterboxes it.
+// Rescaling alone keeps the area: the layout does not move, the window letterboxes it.
 TEST(EcranAspect, AResizeKeepsTheAreaAndLetterboxes) {
   moteur::Ecran e;
   e.disposer(960, 640);
@@ -87,6 +99,393 @@ TEST(EcranAspect, APortraitGameFillsTheFourThirdsAreaAndTheBandsStayBlack) {
   SDL_FreeSurface(s);
   EXPECT_EQ(bande, 0) << "the bands above and below the area are black";
   EXPECT_GT(zone, 0) << "the intro is drawn inside the area";
+}
+
+// The layout's area follows the window's aspect when its size settles, within 4:3 and 21:9.
+TEST(EcranDisposition, TheAreaFollowsTheSettledSizeAndTheEdgesMoveWithIt) {
+  struct Cas {
+    int largeur, hauteur;
+    double xMin, yMin, bande_x, bande_y;
+  };
+  for (const Cas c : {Cas{1387, 640, -106.75, 0, 0, 0}, Cas{1138, 640, -44.5, 0, 0, 0}, Cas{960, 720, 0, -20, 0, 0},
+                      Cas{3000, 900, -133.3333333333333, 0, 450, 0}, Cas{960, 640, 0, 0, 0, 0}}) {
+    moteur::Ecran e;
+    e.disposer(960, 640);
+    e.disposer(c.largeur, c.hauteur);
+    EXPECT_NEAR(e.visible().xMin, c.xMin, 1e-3) << c.largeur << "x" << c.hauteur;
+    EXPECT_NEAR(e.visible().yMin, c.yMin, 1e-9);
+    EXPECT_NEAR(e.bande_x(), c.bande_x, 1e-9);
+    EXPECT_NEAR(e.bande_y(), c.bande_y, 1e-9);
+  }
+}
+
+struct CasSuivi {
+  const char* nom;
+  moteur::Suivi suivi;
+  double avant, apres;  // an x from 3:2 to 21:9, whose area reaches 133.33 beyond each side
+};
+
+class EcranSuivi : public ::testing::TestWithParam<CasSuivi> {};
+
+TEST_P(EcranSuivi, APlaceFollowsItsEdge) {
+  const auto& c = GetParam();
+  const moteur::Disposition d{{0, 0, 480, 320}, {-133.3333333333333, 0, 613.3333333333333, 320}};
+  EXPECT_NEAR(d.x(c.avant, c.suivi), c.apres, 1e-9);
+  EXPECT_NEAR(d.y(100, c.suivi), 100, 1e-9) << "the height did not change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, EcranSuivi,
+    ::testing::Values(CasSuivi{"Contenu", moteur::Suivi::contenu, 55, 55},
+                      CasSuivi{"BordGauche", moteur::Suivi::bord_min, 55, 55 - 133.3333333333333},
+                      CasSuivi{"BordDroit", moteur::Suivi::bord_max, 475, 475 + 133.3333333333333},
+                      CasSuivi{"ProportionAuCentre", moteur::Suivi::proportion, 240, 240},
+                      CasSuivi{"ProportionAuBord", moteur::Suivi::proportion, 0, -133.3333333333333},
+                      CasSuivi{"ProportionAuQuart", moteur::Suivi::proportion, 120, 120 - 133.3333333333333 / 2}),
+    [](const ::testing::TestParamInfo<CasSuivi>& i) { return std::string(i.param.nom); });
+
+// A taller area: top and bottom rows go to the new edges, the centre stays.
+TEST(EcranDisposition, VerticalPlacesStretchOnTheirSideOfTheCentre) {
+  const moteur::Disposition d{{0, 0, 480, 320}, {0, -20, 480, 340}};
+  EXPECT_NEAR(d.y(0, moteur::Suivi::proportion), -20, 1e-9);
+  EXPECT_NEAR(d.y(320, moteur::Suivi::proportion), 340, 1e-9);
+  EXPECT_NEAR(d.y(160, moteur::Suivi::proportion), 160, 1e-9);
+  EXPECT_NEAR(d.y(280, moteur::Suivi::bord_max), 300, 1e-9);
+  EXPECT_NEAR(d.y(2, moteur::Suivi::bord_min), -18, 1e-9);
+  // And back: a place goes where it came from.
+  const moteur::Disposition retour{d.apres, d.avant};
+  EXPECT_NEAR(retour.y(d.y(37, moteur::Suivi::proportion), moteur::Suivi::proportion), 37, 1e-9);
+}
+
+struct CasRedisposition {
+  const char* nom;
+  int largeur, hauteur;  // the window's size after the resize, from 960 x 640
+};
+
+using test::Partie;
+using test::PartieEssai;
+
+std::vector<std::shared_ptr<tarvex::Brisquet_Bouton>> boutons_montres(test::Harnais& h) {
+  auto& service = static_cast<tarvex::Gestionnaire_Boutons&>(*h.regisseur().gestionnaire.at("boutons"));
+  std::vector<std::shared_ptr<tarvex::Brisquet_Bouton>> r;
+  for (const auto& b : service.liste_boutons) {
+    const auto o = b->objet();
+    if (!b->stop && o && o->visible && !o->retire() && b->localisation && b->localisation->taille() >= 4)
+      r.push_back(b);
+  }
+  return r;
+}
+
+bool se_chevauchent(const moteur::Limites& a, const moteur::Limites& b) {
+  return a.xMin < b.xMax - 0.5 && b.xMin < a.xMax - 0.5 && a.yMin < b.yMax - 0.5 && b.yMin < a.yMax - 0.5;
+}
+
+// Where the game is after the resize: the edges of the new area, pictures inside it, hit areas on their pictures.
+void verifier_disposition(test::Harnais& h, const std::string& quoi) {
+  const moteur::Limites v = h.app().ecran().visible();
+  EXPECT_DOUBLE_EQ(tools::bord_gauche_abs, v.xMin) << quoi;
+  EXPECT_DOUBLE_EQ(tools::bord_droit_abs, v.xMax) << quoi;
+  EXPECT_DOUBLE_EQ(tools::bord_haut, v.yMin) << quoi;
+  EXPECT_DOUBLE_EQ(tools::bord_bas, v.yMax) << quoi;
+  for (const auto& b : boutons_montres(h)) {
+    const moteur::Limites l = b->objet()->limites();
+    const double cx = (l.xMin + l.xMax) / 2, cy = (l.yMin + l.yMax) / 2;
+    if (l.largeur() < v.largeur()) {
+      EXPECT_GE(cx, v.xMin) << quoi << " " << b->fonc;
+      EXPECT_LE(cx, v.xMax) << quoi << " " << b->fonc;
+      EXPECT_GE(cy, v.yMin) << quoi << " " << b->fonc;
+      EXPECT_LE(cy, v.yMax) << quoi << " " << b->fonc;
+    }
+    EXPECT_TRUE(b->contient(cx, cy)) << quoi << ": the hit area of " << b->fonc << " stays on its picture";
+  }
+}
+
+class EcranRedisposition : public ::testing::TestWithParam<CasRedisposition> {};
+
+// A question with its options, the window resized: the same question, its options still shown, the character at
+// the new left edge, nothing over anything, and the right option's picture answers a tap.
+TEST_P(EcranRedisposition, AQuestionWithItsOptionsIsLaidOutAgainAndStaysTheSame) {
+  const auto& c = GetParam();
+  PartieEssai p("challenge", "antique");
+  p.en_jeu();
+  ASSERT_TRUE(Partie(p.h).taper_bouton("presser bouton repondre"));
+  ASSERT_TRUE(Partie(p.h).attendre_bouton("lancer reponse", 3000));
+  p.h.millisecondes(300);
+  const auto question = Partie(p.h).question_affichee();
+  ASSERT_TRUE(question);
+  const std::string texte = question->at(1).en_texte();
+  const std::size_t options = boutons_montres(p.h).size();
+  const int jokers = p.director().nombre_joker, indices = p.director().nombre_indice;
+
+  p.h.app().disposer(c.largeur, c.hauteur);
+  p.h.images(2);
+  p.h.capture(std::string("redisposition-question-") + c.nom);
+
+  ASSERT_TRUE(Partie(p.h).question_affichee());
+  EXPECT_EQ(Partie(p.h).question_affichee()->at(1).en_texte(), texte) << "the same question";
+  EXPECT_TRUE(p.director().options_affichees);
+  EXPECT_EQ(boutons_montres(p.h).size(), options) << "its options and aids still shown";
+  EXPECT_EQ(p.director().nombre_joker, jokers);
+  EXPECT_EQ(p.director().nombre_indice, indices);
+  ASSERT_NO_FATAL_FAILURE(verifier_disposition(p.h, "question"));
+  auto& perso = p.vue<Vue_Perso_Jeu>("vue perso");
+  EXPECT_DOUBLE_EQ(perso.x, tools::bord_gauche_abs + 55) << "the character keeps to the lower left corner";
+  ASSERT_TRUE(perso.perso_yeux);
+  EXPECT_DOUBLE_EQ(perso.perso_yeux->x, tools::bord_gauche_abs + 55) << "the character on screen went there too";
+  const auto boutons = boutons_montres(p.h);
+  for (std::size_t i = 0; i < boutons.size(); ++i) {
+    for (std::size_t j = i + 1; j < boutons.size(); ++j) {
+      EXPECT_FALSE(se_chevauchent(boutons[i]->objet()->limites(), boutons[j]->objet()->limites()))
+          << boutons[i]->fonc << " over " << boutons[j]->fonc;
+    }
+  }
+
+  // The right option, tapped at the middle of its picture.
+  const std::string bonne = Partie::reponse_juste();
+  const auto b = Partie(p.h).bouton("lancer reponse", [&](const tarvex::Valeur& v) { return v.en_texte() == bonne; });
+  ASSERT_TRUE(b);
+  const moteur::Limites l = b->objet()->limites();
+  p.sonde->recus.clear();
+  p.h.taper((l.xMin + l.xMax) / 2, (l.yMin + l.yMax) / 2);
+  ASSERT_TRUE(p.premier("lancer reponse"));
+  EXPECT_EQ(p.premier("lancer reponse")->at(2).en_texte(), bonne);
+}
+
+// The end panel, the window resized: its comment at the new top left, its way back to the menus under a tap.
+TEST_P(EcranRedisposition, TheEndPanelIsLaidOutAgainAndItsWayBackAnswers) {
+  const auto& c = GetParam();
+  PartieEssai p("blitz", "antique");
+  p.en_jeu();
+  p.reponses({"good", "good", "bad", "good", "good", "bad", "good", "good"});
+  p.director().checks = 8;
+  p.sonde->envoyer({"virer bouton repondre"});
+  p.sonde->envoyer({"virer bouton fuir"});
+  p.sonde->envoyer({"fin de partie"});
+  p.h.millisecondes(1500);
+  ASSERT_TRUE(Partie(p.h).bouton("retour menu"));
+
+  p.h.app().disposer(c.largeur, c.hauteur);
+  p.h.images(2);
+  p.h.capture(std::string("redisposition-fin-") + c.nom);
+  ASSERT_NO_FATAL_FAILURE(verifier_disposition(p.h, "end panel"));
+  for (const auto& t : p.h.textes("")) {
+    const moteur::Limites l = t->limites();
+    if (l.largeur() <= 0) continue;
+    EXPECT_GE(l.xMin, tools::bord_gauche_abs - 0.5) << "a text beyond the left edge";
+    EXPECT_LE(l.xMax, tools::bord_droit_abs + 0.5) << "a text beyond the right edge";
+  }
+
+  const auto b = Partie(p.h).bouton("retour menu");
+  ASSERT_TRUE(b);
+  const moteur::Limites l = b->objet()->limites();
+  p.sonde->recus.clear();
+  p.h.taper((l.xMin + l.xMax) / 2, (l.yMin + l.yMax) / 2);
+  EXPECT_EQ(p.sonde->compte("retour menu"), 1);
+  EXPECT_TRUE(Partie(p.h).attendre_bouton("loading", 5000)) << "back in the menus, laid out at the new size";
+  ASSERT_NO_FATAL_FAILURE(verifier_disposition(p.h, "theme menu"));
+}
+
+// The places a question with its options takes, to compare a game laid out again with one started at that size.
+struct Places {
+  std::map<std::string, std::pair<double, double>> boutons;  // aids and menu, by their signal
+  double question_y = 0, perso_x = 0, perso_y = 0;
+};
+
+Places places_question(PartieEssai& p) {
+  Places r;
+  for (const auto& b : boutons_montres(p.h)) {
+    if (b->fonc == "lancer reponse") continue;  // the options follow the question's own words
+    const moteur::Limites l = b->objet()->limites();
+    r.boutons[b->fonc] = {(l.xMin + l.xMax) / 2, (l.yMin + l.yMax) / 2};
+  }
+  r.question_y = p.vue<Vue_Question_Jeu>("vue question").texte_question->y;
+  const auto& perso = p.vue<Vue_Perso_Jeu>("vue perso");
+  if (perso.perso_yeux) {
+    r.perso_x = perso.perso_yeux->x;
+    r.perso_y = perso.perso_yeux->y;
+  }
+  return r;
+}
+
+void aux_options(PartieEssai& p) {
+  p.en_jeu();
+  ASSERT_TRUE(Partie(p.h).taper_bouton("presser bouton repondre"));
+  ASSERT_TRUE(Partie(p.h).attendre_bouton("lancer reponse", 3000));
+  p.h.millisecondes(300);
+}
+
+// Laid out again, the screen is the one a game started at that size shows.
+TEST_P(EcranRedisposition, ALaidOutAgainQuestionIsTheOneStartedAtThatSize) {
+  const auto& c = GetParam();
+  PartieEssai agrandie("challenge", "antique");
+  ASSERT_NO_FATAL_FAILURE(aux_options(agrandie));
+  agrandie.h.app().disposer(c.largeur, c.hauteur);
+  agrandie.h.images(1);
+  const Places apres = places_question(agrandie);
+
+  PartieEssai neuve("challenge", "antique", test::Options_Harnais{.largeur = c.largeur, .hauteur = c.hauteur});
+  ASSERT_NO_FATAL_FAILURE(aux_options(neuve));
+  const Places attendu = places_question(neuve);
+
+  ASSERT_EQ(apres.boutons.size(), attendu.boutons.size());
+  for (const auto& [fonc, place] : attendu.boutons) {
+    ASSERT_TRUE(apres.boutons.count(fonc)) << fonc;
+    EXPECT_NEAR(apres.boutons.at(fonc).first, place.first, 1e-6) << fonc;
+    EXPECT_NEAR(apres.boutons.at(fonc).second, place.second, 1e-6) << fonc;
+  }
+  EXPECT_NEAR(apres.question_y, attendu.question_y, 1e-6);
+  EXPECT_NEAR(apres.perso_x, attendu.perso_x, 1e-6);
+  EXPECT_NEAR(apres.perso_y, attendu.perso_y, 1e-6);
+}
+
+// The end panel laid out again is the one a game ended at that size shows: the panel, its way back, the share band
+// and the comment's frame.
+TEST_P(EcranRedisposition, ALaidOutAgainEndPanelIsTheOneEndedAtThatSize) {
+  const auto& c = GetParam();
+  auto finir = [](PartieEssai& p) {
+    p.en_jeu();
+    p.reponses({"good", "good", "bad", "good", "good", "bad", "good", "good"});
+    p.director().checks = 8;
+    p.sonde->envoyer({"virer bouton repondre"});
+    p.sonde->envoyer({"virer bouton fuir"});
+    p.sonde->envoyer({"fin de partie"});
+    p.h.millisecondes(1500);
+  };
+  auto places = [](PartieEssai& p) {
+    std::vector<moteur::Limites> r;
+    for (const auto& b : boutons_montres(p.h)) r.push_back(b->objet()->limites());
+    for (const char* image : {"Graphismes/twitter.png", "Graphismes/mailauto.png", "Graphismes/bulle.png"}) {
+      for (const auto& o : p.h.images_de(image)) r.push_back(o->limites());
+    }
+    return r;
+  };
+  PartieEssai agrandie("blitz", "antique");
+  finir(agrandie);
+  agrandie.h.app().disposer(c.largeur, c.hauteur);
+  agrandie.h.images(1);
+  const auto apres = places(agrandie);
+  PartieEssai neuve("blitz", "antique", test::Options_Harnais{.largeur = c.largeur, .hauteur = c.hauteur});
+  finir(neuve);
+  const auto attendu = places(neuve);
+  ASSERT_EQ(apres.size(), attendu.size());
+  ASSERT_GE(attendu.size(), 4u) << "the panel, both icons and the comment's tail";
+  for (std::size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_NEAR(apres[i].xMin, attendu[i].xMin, 1e-6) << i;
+    EXPECT_NEAR(apres[i].yMin, attendu[i].yMin, 1e-6) << i;
+    EXPECT_NEAR(apres[i].xMax, attendu[i].xMax, 1e-6) << i;
+    EXPECT_NEAR(apres[i].yMax, attendu[i].yMax, 1e-6) << i;
+  }
+}
+
+// The theme menu laid out again is the one opened at that size: the eras, the mode window and its button, the
+// row of small buttons and the records at the eras.
+TEST_P(EcranRedisposition, ALaidOutAgainThemeMenuIsTheOneOpenedAtThatSize) {
+  const auto& c = GetParam();
+  auto ouvrir = [](test::Harnais& h) {
+    h.demarrer();
+    ASSERT_TRUE(Partie(h).attendre_bouton("bouton_out"));
+    h.millisecondes(1100);
+    ASSERT_TRUE(Partie(h).taper_bouton("bouton_out"));
+    ASSERT_TRUE(Partie(h).attendre_bouton("loading", 4000));
+    h.millisecondes(1000);
+  };
+  auto places = [](test::Harnais& h) {
+    std::map<std::string, moteur::Limites> r;
+    for (const auto& b : boutons_montres(h))
+      r[b->fonc + " " + (b->paramIn ? b->paramIn->at(1).en_texte() : "")] = b->objet()->limites();
+    for (const auto& t : h.textes("Niveau")) r[t->texte()] = t->limites();
+    return r;
+  };
+  test::Harnais agrandi;
+  ASSERT_NO_FATAL_FAILURE(ouvrir(agrandi));
+  agrandi.app().disposer(c.largeur, c.hauteur);
+  agrandi.images(1);
+  const auto apres = places(agrandi);
+  test::Harnais neuf(test::Options_Harnais{.largeur = c.largeur, .hauteur = c.hauteur});
+  ASSERT_NO_FATAL_FAILURE(ouvrir(neuf));
+  const auto attendu = places(neuf);
+  ASSERT_EQ(apres.size(), attendu.size());
+  ASSERT_GE(attendu.size(), 8u) << "four eras, the mode button, the row, the records";
+  // By their centres: the other edition's button wiggles now and then.
+  for (const auto& [nom, l] : attendu) {
+    ASSERT_TRUE(apres.count(nom)) << nom;
+    EXPECT_NEAR(apres.at(nom).xMin + apres.at(nom).xMax, l.xMin + l.xMax, 1e-6) << nom;
+    EXPECT_NEAR(apres.at(nom).yMin + apres.at(nom).yMax, l.yMin + l.yMax, 1e-6) << nom;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, EcranRedisposition,
+                         ::testing::Values(CasRedisposition{"TroisDemis", 1440, 960},
+                                           CasRedisposition{"SeizeNeuviemes", 1138, 640},
+                                           CasRedisposition{"DixNeufEtDemiNeuviemes", 1387, 640},
+                                           CasRedisposition{"QuatreTiers", 960, 720}),
+                         [](const ::testing::TestParamInfo<CasRedisposition>& i) { return std::string(i.param.nom); });
+
+// A move under way when the window's size changes ends where the new layout puts it: the home menu's character
+// rises to the new lower left corner.
+TEST(EcranDisposition, AMoveUnderWayEndsAtTheNewPlace) {
+  test::Harnais h;
+  h.demarrer();
+  ASSERT_TRUE(Partie(h).attendre_bouton("bouton_out"));
+  h.millisecondes(300);  // the character and the buttons are on their way
+  h.app().disposer(1387, 640);
+  h.millisecondes(1000);
+  const auto perso = h.images_de("Graphismes/bastiol_titre.png");
+  ASSERT_EQ(perso.size(), 1u);
+  EXPECT_NEAR(perso[0]->x, tools::bord_gauche_abs, 1e-6);
+  EXPECT_NEAR(perso[0]->y, tools::bord_bas + 20, 1e-6);
+  const auto jouer = Partie(h).bouton("bouton_out");
+  ASSERT_TRUE(jouer);
+  EXPECT_NEAR(jouer->objet()->x, tools::bord_droit - 110, 1e-6) << "the play button stands at its place";
+  ASSERT_NO_FATAL_FAILURE(verifier_disposition(h, "home menu"));
+  h.capture("redisposition-accueil-19.5-9");
+}
+
+// Back to the first size: every place comes back where it was.
+TEST(EcranDisposition, ThereAndBackAgainPutsEverythingWhereItWas) {
+  PartieEssai p("challenge", "antique");
+  p.en_jeu();
+  ASSERT_TRUE(Partie(p.h).taper_bouton("presser bouton repondre"));
+  ASSERT_TRUE(Partie(p.h).attendre_bouton("lancer reponse", 3000));
+  p.h.millisecondes(300);
+  std::map<const moteur::ObjetAffichage*, std::pair<double, double>> places;
+  for (const auto& o : p.h.app().scene().enfants()) places[o.get()] = {o->x, o->y};
+  for (const auto& [w, h] : {std::pair{1387, 640}, std::pair{960, 720}, std::pair{1138, 640}, std::pair{960, 640}})
+    p.h.app().disposer(w, h);
+  for (const auto& o : p.h.app().scene().enfants()) {
+    const auto it = places.find(o.get());
+    if (it == places.end()) continue;
+    EXPECT_NEAR(o->x, it->second.first, 1e-6);
+    EXPECT_NEAR(o->y, it->second.second, 1e-6);
+  }
+}
+
+// A real window on an X server without a window manager: full screen cannot give it the screen's size, yet SDL
+// reports that size. The game says so, leaves full screen and draws at the window's own size, whole.
+TEST(EcranPleinEcran, WithoutAWindowManagerFullScreenSaysSoAndTheWindowStaysWhole) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string docs = test::dossier_temporaire("plein-ecran");
+  {
+    std::ofstream f(docs + "/fenetre");
+    f << "960 640 1";
+  }
+  // The headless games of this process asked SDL for its dummy video driver; this one needs X11.
+  const std::string commande = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1920x1080x24' " +
+                               std::string(ORIBELLE_BINAIRE) + " --documents " + docs + " --frames 150 --screenshot " +
+                               docs + "/ecran.png > " + docs + "/journal.txt 2>&1";
+  ASSERT_EQ(std::system(commande.c_str()), 0);
+  std::ifstream j(docs + "/journal.txt");
+  const std::string journal((std::istreambuf_iterator<char>(j)), std::istreambuf_iterator<char>());
+  EXPECT_NE(journal.find("plein ecran impossible ici"), std::string::npos) << journal;
+  std::ifstream f(docs + "/fenetre");
+  const std::string fenetre((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(fenetre, "960 640 0") << "full screen is not remembered";
+  SDL_Surface* png = IMG_Load((docs + "/ecran.png").c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 960) << "the frame is the window's size, not the screen's";
+  EXPECT_EQ(png->h, 640);
+  SDL_FreeSurface(png);
+  std::filesystem::remove_all(docs);
 }
 
 struct CasFenetre {

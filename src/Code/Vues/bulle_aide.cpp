@@ -33,13 +33,16 @@ Bouton_Aide afficher_bouton(tarvex::Manager& vue, const Modele_Bouton& m, int st
   if (!r.bouton) return r;
   vue.greffon_manager->liste_boutons.push_back(r.bouton);
   r.bouton->graph->redimensionner(m.echelle, m.echelle);
+  r.bouton->graph->graph->suivi_y = moteur::Suivi::bord_max;  // the aids' row along the bottom edge
   if (m.remesurer) r.bouton->localisation = r.bouton->localiser();
   if (stock <= 1) return r;
   r.rond = image(vue, "Graphismes/nombre.png", m.rond_x, m.rond_y);
+  if (r.rond) r.rond->graph->suivi_y = moteur::Suivi::bord_max;
   r.texte =
       std::make_shared<moteur::Texte>(std::to_string(stock), vue.director->font1, 10, moteur::Couleur{0, 0, 0, 1});
   r.texte->x = m.texte_x;
   r.texte->y = m.texte_y;
+  r.texte->suivi_y = moteur::Suivi::bord_max;
   moteur::Application::instance().scene().inserer(r.texte);
   vue.greffon_manager->liste_textes.push_back(r.texte);
   return r;

@@ -49,6 +49,8 @@ void Vue_Ecran_Intro::recepteur(const std::string& nom, const tarvex::Paquet& p)
     mail_support();
   } else if (nom == "obnew") {
     ouvrir_fenetre_pub();
+  } else if (nom == "redisposer ecran") {
+    placer_fenetre_pub();
   }
 }
 
@@ -78,6 +80,7 @@ void Vue_Ecran_Intro::ecran_intro() {
                  .objet_de<tarvex::Brisquet_Bouton>();
     if (!b) return b;
     b->graph->redimensionner(0.5, 0.5);
+    b->graph->graph->suivi_y = moteur::Suivi::bord_max;  // the row runs along the bottom edge
     b->localisation = b->localiser();
     greffon_manager->liste_boutons.push_back(b);
     return b;
@@ -181,6 +184,7 @@ void Vue_Ecran_Intro::ouvrir_fenetre_pub() {
   voile->remplissage = moteur::Couleur::octets(0, 0, 0, 150.0 / 255.0);
   voile->x = tools::milieuX;
   voile->y = tools::milieuY;
+  voile->couvre_visible = true;
   scene().inserer(voile);
   fenetre_pub->voile = voile;
 
@@ -196,10 +200,6 @@ void Vue_Ecran_Intro::ouvrir_fenetre_pub() {
   auto fleche = std::make_shared<moteur::Image>("Graphismes/fleche.png");
   fleche->echelle_x = fleche->echelle_y = 1 / 1.5;
   fleche->ancre_x = fleche->ancre_y = 1;
-  // Nothing else closes the window, so the arrow's corner is kept 5 units inside the visible edges: the
-  // formula puts it below the screen on phones wider than 16:9, and just past the right edge at 4:3.
-  fleche->x = std::min(480 + (H - 480) / 2 + 61, tools::bord_droit_abs - 5);
-  fleche->y = std::min(320 + (W - 320) / 2 - 135, tools::bord_bas - 5);
   scene().inserer(fleche);
   fenetre_pub->fleche = fleche;
 
@@ -208,10 +208,9 @@ void Vue_Ecran_Intro::ouvrir_fenetre_pub() {
                                                              : "Graphismes/bouton telecharger ios.png");
   telecharger->echelle_x = telecharger->echelle_y = 1 / 2.2;
   telecharger->ancre_x = telecharger->ancre_y = 1;
-  telecharger->x = 480 + (H - 480) / 2 - 30;
-  telecharger->y = android ? 320 + (W - 320) / 2 - 260 : image->y + 30;
   scene().inserer(telecharger);
   fenetre_pub->telecharger = telecharger;
+  placer_fenetre_pub();
 
   telecharger->ecouteur_toucher =
       [objet = std::weak_ptr<moteur::ObjetAffichage>(telecharger)](const moteur::EvenementToucher& e) {
@@ -226,6 +225,21 @@ void Vue_Ecran_Intro::ouvrir_fenetre_pub() {
     fermer_fenetre_pub();
     return true;
   };
+}
+
+// From the visible area, at the opening and whenever the window's size changes it.
+void Vue_Ecran_Intro::placer_fenetre_pub() {
+  if (!fenetre_pub) return;
+  // W and H: the visible content area, which may reach beyond the 480 x 320 game area.
+  const double W = tools::bord_droit_abs - tools::bord_gauche_abs;
+  const double H = tools::bord_bas - tools::bord_haut;
+  const auto& f = *fenetre_pub;
+  // Nothing else closes the window, so the arrow's corner is kept 5 units inside the visible edges: the
+  // formula puts it below the screen on phones wider than 16:9, and just past the right edge at 4:3.
+  f.fleche->x = std::min(480 + (H - 480) / 2 + 61, tools::bord_droit_abs - 5);
+  f.fleche->y = std::min(320 + (W - 320) / 2 - 135, tools::bord_bas - 5);
+  f.telecharger->x = 480 + (H - 480) / 2 - 30;
+  f.telecharger->y = sur_android() ? 320 + (W - 320) / 2 - 260 : f.image->y + 30;
 }
 
 void Vue_Ecran_Intro::fermer_fenetre_pub() {

@@ -44,6 +44,7 @@ class Vue_Ecran_Intro : public tarvex::Manager {
   void facebook();
   void mail_support();
   void ouvrir_fenetre_pub();
+  void placer_fenetre_pub();
   void fermer_fenetre_pub();
   void retirer_fenetre_pub();
 

@@ -53,6 +53,8 @@ void Vue_Menu_Home_Intro::afficher_menu_home(const std::string& label) {
     perso->redimensionner(0.5, 0.5);
     perso->graph->ancre_x = 0;
     perso->graph->ancre_y = 1;
+    perso->graph->suivi_x = moteur::Suivi::bord_min;  // the lower left corner of the visible screen
+    perso->graph->suivi_y = moteur::Suivi::bord_max;
     animations().vers(perso->graph, moteur::Cible{.x = tools::bord_gauche_abs, .y = tools::bord_bas + 20},
                       duree_entree_ms);
   }
@@ -63,6 +65,7 @@ void Vue_Menu_Home_Intro::afficher_menu_home(const std::string& label) {
     lettre->redimensionner(0.25, 0.25);
     lettre->graph->ancre_x = 1;
     lettre->graph->ancre_y = 0;
+    lettre->graph->suivi_y = moteur::Suivi::bord_min;  // the title runs along the top edge
     animations().vers(
         lettre->graph,
         moteur::Cible{.x = tools::bord_droit - lettres_titre[i].dx, .y = tools::bord_haut + lettres_titre[i].dy},
@@ -108,6 +111,7 @@ void Vue_Menu_Home_Intro::afficher_menu_home(const std::string& label) {
   version->ancre_y = 0;
   version->x = 0;
   version->y = tools::bord_bas - 13;
+  version->suivi_y = moteur::Suivi::bord_max;
   moteur::Application::instance().scene().inserer(version);
   greffon_manager->liste_textes.push_back(version);
 }

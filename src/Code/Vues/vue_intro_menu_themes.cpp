@@ -74,6 +74,7 @@ void Vue_Menu_Themes_Intro::afficher_menu_themes() {
     *champs[i] = b;
     tetes[i] = tete;
     b->graph->graph->alpha = 0.95;
+    b->graph->graph->suivi_y = tete->graph->suivi_y = moteur::Suivi::bord_min;  // stacked from the top edge
     echelle(b->graph->graph, 0.001);
     echelle(tete->graph, 0.001);
     std::function<void(moteur::ObjetAffichage&)> fin_bouton, fin_tete;
@@ -104,6 +105,7 @@ void Vue_Menu_Themes_Intro::afficher_menu_themes() {
     if (!f) continue;
     g.liste_graphismes.push_back(f);
     f->graph->alpha = 0.95;
+    f->graph->suivi_y = moteur::Suivi::bord_min;
     f->rendre_invisible();
   }
   bouton_changer = demander({"creer bouton", "Graphismes/bouton changer.png", tools::bord_gauche + 112,
@@ -111,6 +113,7 @@ void Vue_Menu_Themes_Intro::afficher_menu_themes() {
                        .objet_de<Brisquet_Bouton>();
   if (bouton_changer) {
     g.liste_boutons.push_back(bouton_changer);
+    bouton_changer->graph->graph->suivi_y = moteur::Suivi::bord_min;
     envoyer({"masquer bouton", bouton_changer});
   }
 

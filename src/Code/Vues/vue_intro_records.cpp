@@ -44,6 +44,7 @@ void Vue_Records_Intro::creer_textes_records() {
       cadre->remplissage = moteur::Couleur::octets(243, 216, 153);
       cadre->trait = moteur::Couleur::octets(233, 172, 57);
       cadre->visible = false;
+      label->suivi_y = cadre->suivi_y = moteur::Suivi::bord_min;  // at a theme button, stacked from the top edge
       scene.inserer(cadre);
       scene.inserer(label);
       const std::string cle = std::string(mode) + theme;

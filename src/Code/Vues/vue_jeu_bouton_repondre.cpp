@@ -24,6 +24,7 @@ void Vue_Bouton_Repondre_Jeu::afficher_bouton_repondre(const tarvex::Valeur& que
                         .objet_de<tarvex::Brisquet_Bouton>();
   if (bouton_repondre) {
     bouton_repondre->graph->redimensionner(0.5, 0.5);
+    bouton_repondre->graph->graph->suivi_y = moteur::Suivi::bord_min;  // laid out from the top edge
     bouton_repondre->localisation = bouton_repondre->localiser();
     greffon_manager->liste_boutons.push_back(bouton_repondre);
   }

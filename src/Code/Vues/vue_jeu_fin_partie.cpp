@@ -169,6 +169,7 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
                      "boutonfixe", associes})
                .objet_de<tarvex::Brisquet_Bouton>();
   if (bouton) greffon_manager->liste_boutons.push_back(bouton);
+  tools::garder_au_centre(*greffon_manager);  // the comment's frame keeps to the top left corner
   director->relancer = true;
 }
 
@@ -189,6 +190,7 @@ void Vue_Fin_Partie::commenter(int s) {
   bloc->ancre_y = 0.5;
   bloc->x = tools::bord_gauche_abs + 16;
   bloc->y = tools::bord_haut + 60;
+  bloc->suivi_x = bloc->suivi_y = moteur::Suivi::bord_min;  // the top left corner of the visible screen
 
   auto cadre = std::make_shared<moteur::RectangleArrondi>(bloc->largeur() + 12, bloc->hauteur() + 10, 8);
   cadre->remplissage = or_fin;
@@ -198,6 +200,7 @@ void Vue_Fin_Partie::commenter(int s) {
   cadre->ancre_y = 0.5;
   cadre->x = bloc->x - 10;
   cadre->y = bloc->y;
+  cadre->suivi_x = cadre->suivi_y = moteur::Suivi::bord_min;
   scene().inserer(cadre);
   bloc->devant();  // the frame lies behind the text
   greffon_manager->liste_textes.push_back(cadre);
@@ -210,6 +213,7 @@ void Vue_Fin_Partie::commenter(int s) {
   queue->graph->ancre_x = 1;
   queue->graph->ancre_y = 0.5;
   queue->positionner(bloc->x + 20, cadre->y + cadre->h / 2 - 4);
+  queue->graph->suivi_x = queue->graph->suivi_y = moteur::Suivi::bord_min;
   queue->dessus();
   greffon_manager->liste_graphismes.push_back(queue);
 }

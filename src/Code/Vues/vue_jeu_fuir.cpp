@@ -32,6 +32,7 @@ void Vue_Fuir_Jeu::afficher_bouton_fuir() {
   if (!bouton_fuir) return;
   g.liste_boutons.push_back(bouton_fuir);
   bouton_fuir->graph->redimensionner(0.5, 0.5);
+  bouton_fuir->graph->graph->suivi_y = moteur::Suivi::bord_min;  // laid out from the top edge
   bouton_fuir->localisation = bouton_fuir->localiser();
   bouton_fuir->graph->graph->alpha = 0.8;
   if (director->nombre_fuir <= 1) return;
@@ -43,6 +44,7 @@ void Vue_Fuir_Jeu::afficher_bouton_fuir() {
                                           moteur::Couleur{1, 1, 1, 1});
   texte->x = tools::milieuX + 95;
   texte->y = tools::bord_haut + 273;
+  texte->suivi_y = moteur::Suivi::bord_min;
   moteur::Application::instance().scene().inserer(texte);
   g.liste_textes.push_back(texte);
 }

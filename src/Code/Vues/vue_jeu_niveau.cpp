@@ -114,6 +114,7 @@ void Vue_Niveau_Jeu::afficher_niveau(const std::string& recompense) {
                           "court", 1, l_associes})
                     .objet_de<tarvex::Brisquet_Bouton>();
   if (bouton) greffon_manager->liste_boutons.push_back(bouton);
+  tools::garder_au_centre(*greffon_manager);
 
   envoyer({"jouer son", "level"});
   afficher_bulle();
@@ -128,7 +129,8 @@ void Vue_Niveau_Jeu::afficher_bulle() {
     auto g = ges_text::texteJustif(tools::UTF8(texte), director->font1, taille, tarvex::liste({0, 0, 0}), 230);
     const double h = g->enfants().empty() ? 0 : g->enfants().front()->hauteur();
     g->x = gauche;
-    g->y = centre_y - 1.3 * taille - h / 2;  // the first line stands one spacing below the group's origin
+    g->y = centre_y - 1.3 * taille - h / 2;             // the first line stands one spacing below the group's origin
+    g->suivi_x = g->suivi_y = moteur::Suivi::bord_min;  // the top left corner of the visible screen
     greffon_manager->liste_textes.push_back(g);
     return g;
   };
@@ -145,6 +147,7 @@ void Vue_Niveau_Jeu::afficher_bulle() {
   boite->ancre_x = 0;
   boite->x = gauche - 10;
   boite->y = tools::bord_haut + 40 + 10;
+  boite->suivi_x = boite->suivi_y = moteur::Suivi::bord_min;
   scene.inserer(boite);
   greffon_manager->liste_textes.push_back(boite);
 
@@ -155,6 +158,7 @@ void Vue_Niveau_Jeu::afficher_bulle() {
     queue->graph->ancre_y = 0.5;
     queue->redimensionner(0.5, 0.5);
     queue->graph->rotation = 270;
+    queue->graph->suivi_x = queue->graph->suivi_y = moteur::Suivi::bord_min;
     greffon_manager->liste_graphismes.push_back(queue);
   }
   // The box came after the lines: bring them back in front of it.

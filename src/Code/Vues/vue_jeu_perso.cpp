@@ -72,6 +72,10 @@ void Vue_Perso_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*
   if (!actif()) return;
   if (nom == "lancer perso") {
     lancer_perso();
+  } else if (nom == "redisposer ecran") {
+    // The sprites on screen have followed the corner; those made later stand at the new one.
+    x = tools::bord_gauche_abs + 55;
+    y = tools::bord_bas - 100;
   } else if (nom == "perso yeux") {
     lancer_yeux();
   } else if (nom == "perso fin yeux") {
@@ -124,6 +128,8 @@ std::shared_ptr<moteur::Sprite> Vue_Perso_Jeu::creer_sprite(Geste g) {
   auto s = std::make_shared<moteur::Sprite>(feuille, p.sequences);
   s->x = x;
   s->y = y;
+  s->suivi_x = moteur::Suivi::bord_min;  // the lower left corner of the visible screen
+  s->suivi_y = moteur::Suivi::bord_max;
   s->echelle_x = s->echelle_y = echelle;
   scene().inserer(s);
   return s;

@@ -82,6 +82,7 @@ void Vue_Question_Jeu::afficher_question(const ListeRef& q) {
   texte_question->ancre_y = 0;
   texte_question->x = tools::milieuX;
   texte_question->y = tools::bord_haut + 44;
+  texte_question->suivi_y = moteur::Suivi::bord_min;  // the question hangs from the top edge
   const moteur::Limites lt = texte_question->limites();
 
   cadre_question = std::make_shared<moteur::RectangleArrondi>(lt.largeur() + 40, lt.hauteur() + 20, 10);
@@ -92,6 +93,7 @@ void Vue_Question_Jeu::afficher_question(const ListeRef& q) {
   cadre_question->ancre_y = 0;
   cadre_question->x = tools::milieuX;
   cadre_question->y = lt.yMin - 10;
+  cadre_question->suivi_y = moteur::Suivi::bord_min;
   moteur::Application::instance().scene().inserer(cadre_question);
   texte_question->devant();
   g.liste_textes.push_back(cadre_question);
@@ -112,6 +114,7 @@ void Vue_Question_Jeu::afficher_question(const ListeRef& q) {
     t->ancre_y = 0;
     t->x = tab_x;
     t->y = tab_y;
+    t->suivi_y = moteur::Suivi::bord_min;
     moteur::Application::instance().scene().inserer(t);
     g.liste_textes.push_back(t);
   }
@@ -130,6 +133,7 @@ void Vue_Question_Jeu::creer_bouton_menu() {
                     .objet_de<Brisquet_Bouton>();
   if (!bouton_menu) return;
   bouton_menu->graph->redimensionner(0.25, 0.25);
+  bouton_menu->graph->graph->suivi_y = moteur::Suivi::bord_max;  // the lower right corner
   bouton_menu->localisation = bouton_menu->localiser();
   greffon_manager->liste_boutons.push_back(bouton_menu);
 }
@@ -178,6 +182,7 @@ void Vue_Question_Jeu::creer_option(const std::string& texte, const Valeur& bonn
   cadre->epaisseur_trait = 1;
   cadre->x = x + 88;
   cadre->y = y + 25;
+  cadre->suivi_y = moteur::Suivi::contenu;  // the options keep to the centre
   scene.inserer(cadre);
   g.liste_textes.push_back(cadre);
 
@@ -192,6 +197,7 @@ void Vue_Question_Jeu::creer_option(const std::string& texte, const Valeur& bonn
   }
   auto associes = tarvex::liste();
   for (const auto& l : lignes) {
+    l->suivi_y = moteur::Suivi::contenu;
     g.liste_textes.push_back(l);
     associes->ajouter(l);
   }

@@ -44,6 +44,7 @@ void Vue_Rangee_Jeu::dessiner(int n) {
     auto g = demander({"creer graphisme", image_marque(k), x_marque(k), y, 1}).objet_de<tarvex::Brisquet_Affichage>();
     if (!g) continue;
     g->redimensionner(echelle_marque, echelle_marque);
+    g->graph->suivi_y = moteur::Suivi::bord_min;  // the rows run along the top edge
     greffon_manager->liste_graphismes.push_back(g);
     i = k;
     derniere_marque = g;

@@ -41,6 +41,7 @@ void Vue_Score_Jeu::afficher_score_jeu() {
     for (const auto& t : {texte_score, texte_score2}) {
       t->ancre_x = 0;
       t->ancre_y = 0;
+      t->suivi_y = moteur::Suivi::bord_min;  // along the top edge
       scene.inserer(t);
       greffon_manager->liste_textes.push_back(t);
     }

@@ -32,6 +32,7 @@ void Vue_Tuto_Jeu::creer_tuto() {
                  .objet_de<tarvex::Brisquet_Affichage>();
     if (!g) return g;
     g->redimensionner(0.5, 0.5);
+    g->graph->suivi_y = moteur::Suivi::bord_min;  // above the buttons, laid out from the top edge
     greffon_manager->liste_graphismes.push_back(g);
     transition = animations().vers(g->graph, moteur::Cible{.x = arrivee}, duree_glissement_ms);
     return g;

@@ -96,6 +96,8 @@ void Vue_Partage::creer_fenetre_partage(const std::string& m) {
   texte->x = icone_gauche->x + icone_gauche->largeur() * icone_gauche->echelle_x / 2 + 32;
   texte->y = cadre->y - texte->hauteur() / 2;
   scene.inserer(texte);
+  // The band keeps to the bottom edge when the window's size changes.
+  cadre->suivi_y = icone_gauche->suivi_y = icone_mail->suivi_y = texte->suivi_y = moteur::Suivi::bord_max;
 
   // Plain pictures with tap handlers, not buttons: no click, no shrink, untouched by "bloquerBTN". The touch goes
   // on to the input service, which saw it begin.

@@ -153,4 +153,18 @@ void Gestionnaire_Boutons::supprimer() {
   get_data = Valeur();
 }
 
+void Gestionnaire_Boutons::redisposer(const moteur::Disposition& d) {
+  for (const auto& b : liste_boutons) {
+    auto o = b->objet();
+    if (!o || !b->localisation || b->localisation->taille() < 4) continue;
+    // The scene moves its own children; a picture inside a group moves with the group.
+    const moteur::ObjetAffichage* haut = o.get();
+    while (haut->parent() != nullptr && haut->parent()->parent() != nullptr) haut = haut->parent();
+    auto& l = *b->localisation;
+    const double cx = (l.at(1).nombre() + l.at(3).nombre()) / 2, cy = (l.at(2).nombre() + l.at(4).nombre()) / 2;
+    const double dx = d.x(cx, haut->suivi_x) - cx, dy = d.y(cy, haut->suivi_y) - cy;
+    for (std::size_t i = 0; i < 4; ++i) l.elements[i] = l.elements[i].nombre() + (i % 2 == 0 ? dx : dy);
+  }
+}
+
 }  // namespace tarvex

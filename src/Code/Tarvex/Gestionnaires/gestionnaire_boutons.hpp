@@ -15,6 +15,8 @@ class Gestionnaire_Boutons : public Gestionnaire {
   std::shared_ptr<Brisquet_Bouton> test_bout;
   void recepteur(const std::string& nom, const Paquet& paquet) override;
   void supprimer() override;
+  // The layout's area changed and the scene followed it: each hit area moves with its picture.
+  void redisposer(const moteur::Disposition& d);
 
  private:
   std::shared_ptr<Brisquet_Bouton> trouver(const Valeur& v) const;
