@@ -61,6 +61,21 @@ TEST_F(Fichiers, WordFilesAreWordsEachFollowedByOneSpace) {
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left behind";
 }
 
+TEST_F(Fichiers, AFailedWriteIsLoggedEachTimeAndToldInAnAlertOncePerRun) {
+  const auto& alertes = h.app().systeme().alertes_ouvertes;
+  const std::size_t avant = alertes.size();
+  moteur::Stockage::echec_ecriture("quota atteint");
+  moteur::Stockage::echec_ecriture("sans reponse");
+  ASSERT_EQ(alertes.size(), avant + 1);
+  EXPECT_EQ(alertes.back().titre, "Sauvegarde impossible");
+  EXPECT_EQ(h.lignes_contenant("la progression ne peut pas etre enregistree : quota atteint"), 1);
+  EXPECT_EQ(h.lignes_contenant("la progression ne peut pas etre enregistree : sans reponse"), 1);
+  h.taper(240, 192);  // its button
+  EXPECT_EQ(alertes.size(), avant);
+  moteur::Stockage::echec_ecriture("encore");
+  EXPECT_EQ(alertes.size(), avant) << "once per run";
+}
+
 TEST_F(Fichiers, JsonValuesReadBackAsWritten) {
   auto d = tarvex::dico();
   d->set("a", tarvex::liste({1, 2.5, "t", true, Valeur()}));

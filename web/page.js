@@ -63,6 +63,18 @@
     }).catch(function () { /* refused: the page stays as it is */ });
   }, { passive: true });
 
+  // The sound starts only from an event that lets a page play (a touch's end, not its start): at every touch or
+  // key, a sound that is not running is resumed, since a phone may also suspend it later (a call, another app).
+  function reveillerSon() {
+    var sdl = window.Module && Module.SDL2;
+    var contexte = sdl && sdl.audioContext;
+    if (!contexte || contexte.state === 'running' || !contexte.resume) return;
+    contexte.resume().catch(function () { /* refused: the next touch tries again */ });
+  }
+  ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, reveillerSon, { capture: true, passive: true });
+  });
+
   if ('serviceWorker' in navigator && window.isSecureContext) {
     window.addEventListener('load', function () {
       navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('service worker : ' + e); });

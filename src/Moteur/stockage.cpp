@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "Moteur/application.hpp"
 #include "Moteur/journal.hpp"
 #ifdef __EMSCRIPTEN__
 #include "Moteur/web.hpp"
@@ -111,7 +112,7 @@ bool Stockage::ecrire(const std::string& chemin, const std::string& contenu) {
   }
 #ifdef __EMSCRIPTEN__
   // The browser's folder lives in memory until it is copied to IndexedDB.
-  web::documents_changes();
+  web::document_change(chemin);
 #endif
   return true;
 }
@@ -124,9 +125,25 @@ bool Stockage::renommer(const std::string& chemin, const std::string& nouveau, s
     return false;
   }
 #ifdef __EMSCRIPTEN__
-  web::documents_changes();
+  web::document_change(chemin);
+  web::document_change(nouveau);
 #endif
   return true;
+}
+
+void Stockage::echec_ecriture(const std::string& raison) {
+  journal("ERREUR TARVEX : la progression ne peut pas etre enregistree : " + raison);
+  if (!Application::existe()) return;
+  auto& app = Application::instance();
+  if (app.stockage().echec_dit_) return;
+  app.stockage().echec_dit_ = true;
+  app.systeme().alerte({"Sauvegarde impossible", "Votre progression ne sera pas enregistrée.", {"OK"}, nullptr});
+}
+
+void Stockage::garder_durablement() {
+#ifdef __EMSCRIPTEN__
+  web::garder_documents();
+#endif
 }
 
 bool Stockage::ajouter(const std::string& chemin, const std::string& contenu) {

@@ -22,9 +22,15 @@ class Stockage {
   static bool ajouter(const std::string& chemin, const std::string& contenu);
   // Gives the file another name in the same folder; false with the reason in `erreur`.
   static bool renommer(const std::string& chemin, const std::string& nouveau, std::string& erreur);
+  // A write that will not be kept (full disk, a browser's storage refused or gone): one log line each time, and the
+  // system alert once per run.
+  static void echec_ecriture(const std::string& raison);
+  // The player has a game worth keeping: a browser is asked, once, not to evict the documents. Nothing on a desktop.
+  static void garder_durablement();
 
  private:
   std::string ressources_, documents_;
+  bool echec_dit_ = false;  // the failure's alert, once per run
 };
 
 }  // namespace moteur
