@@ -75,6 +75,13 @@
     document.addEventListener(type, reveillerSon, { capture: true, passive: true });
   });
 
+  // A touch the browser takes back (a system gesture from the edge) reaches SDL as a finger lifted where it was:
+  // the game asks here whether it was cancelled, so that it taps nothing.
+  document.addEventListener('touchcancel', function (e) {
+    var annules = (Module.oribelleDoigtsAnnules = Module.oribelleDoigtsAnnules || {});
+    for (var i = 0; i < e.changedTouches.length; ++i) annules[e.changedTouches[i].identifier] = true;
+  }, { capture: true, passive: true });
+
   if ('serviceWorker' in navigator && window.isSecureContext) {
     window.addEventListener('load', function () {
       navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('service worker : ' + e); });

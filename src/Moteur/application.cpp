@@ -17,6 +17,9 @@
 
 #include "Moteur/journal.hpp"
 #include "Moteur/polices.hpp"
+#ifdef __EMSCRIPTEN__
+#include "Moteur/web.hpp"
+#endif
 
 namespace moteur {
 namespace {
@@ -599,6 +602,10 @@ void Application::lire_evenements_sdl() {
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
         const char* phase = ev.type == SDL_FINGERDOWN ? "began" : ev.type == SDL_FINGERUP ? "ended" : "moved";
+#ifdef __EMSCRIPTEN__
+        // SDL reports a touch the browser took back as lifted where it was: it must not tap there.
+        if (ev.type == SDL_FINGERUP && web::doigt_annule(static_cast<double>(ev.tfinger.fingerId))) phase = "cancelled";
+#endif
         const double px = static_cast<double>(ev.tfinger.x) * ecran_.largeur_px();
         const double py = static_cast<double>(ev.tfinger.y) * ecran_.hauteur_px();
         toucher(phase, static_cast<long>(ev.tfinger.fingerId) + 1, ecran_.depuis_px_x(px), ecran_.depuis_px_y(py));

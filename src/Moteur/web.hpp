@@ -15,6 +15,8 @@ void document_change(const std::string& chemin);
 constexpr double limite_indexeddb_ms = 5000;
 // Asks the browser once not to evict the documents when it runs short of room.
 void garder_documents();
+// True once for a finger whose touch the browser cancelled (a system gesture), which SDL reports as lifted.
+bool doigt_annule(double identifiant);
 // A number drawn once for this browser and kept in its local storage (0 when it cannot be kept): the device's
 // identity where no machine id exists.
 double graine_appareil();

@@ -37,7 +37,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void oribelle_documents_echec(const char* raison
 // removed itself: a second tab can neither roll back nor wipe the first one's save.
 EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
   var dossier = UTF8ToString(chemin);
-  var STORE = 'FILE_DATA';
+  var STORE = "FILE_DATA";
   var etat = {
     base : null, ecrit : false, a_copier : {}, a_reessayer : {}, prevu : false, en_cours : 0, attentes : [],
     reessai : null, tout_recopier : false, limite_ms : limite_ms, copies : 0, copie_ok : {}
@@ -62,10 +62,10 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
   function prets(issue, raison) {
     if (fini) return;
     fini = true;
-    avec_texte(raison || '', function(r) { _oribelle_documents_prets(issue, r); });
+    avec_texte(raison || "", function(r) { _oribelle_documents_prets(issue, r); });
   }
   function echec(raison) {
-    err('ERREUR TARVEX : documents non enregistres dans IndexedDB : ' + raison);
+    err("ERREUR TARVEX : documents non enregistres dans IndexedDB : " + raison);
     if (etat.echec_dit) return;
     etat.echec_dit = true;
     avec_texte(String(raison), function(r) { _oribelle_documents_echec(r); });
@@ -77,7 +77,7 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
     var minuteur = setTimeout(function() {
       if (fait) return;
       fait = true;
-      suite(new Error('IndexedDB sans reponse apres ' + ms + ' ms'));
+      suite(new Error("IndexedDB sans reponse apres " + ms + " ms"));
     }, ms);
     return function(erreur, valeur) {
       if (fait) return;
@@ -89,8 +89,8 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
 
   function ouvrir(suite) {
     suite = avec_limite(suite, 2);
-    var idb = typeof indexedDB != 'undefined' ? indexedDB : null;
-    if (!idb) return suite(new Error('IndexedDB absent de ce navigateur'));
+    var idb = typeof indexedDB != "undefined" ? indexedDB : null;
+    if (!idb) return suite(new Error("IndexedDB absent de ce navigateur"));
     var req;
     try {
       req = idb.open(dossier, 21);
@@ -100,7 +100,7 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
     req.onupgradeneeded = function() {
       var db = req.result;
       var store = db.objectStoreNames.contains(STORE) ? req.transaction.objectStore(STORE) : db.createObjectStore(STORE);
-      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique : false});
+      if (!store.indexNames.contains("timestamp")) store.createIndex("timestamp", "timestamp", {unique : false});
     };
     req.onsuccess = function() {
       var db = req.result;
@@ -116,7 +116,7 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
     };
     req.onerror = function(e) {
       e.preventDefault();
-      suite(req.error || new Error('IndexedDB refuse'));
+      suite(req.error || new Error("IndexedDB refuse"));
     };
   }
 
@@ -125,7 +125,7 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
     var entrees = [];
     var tx;
     try {
-      tx = db.transaction([STORE], 'readonly');
+      tx = db.transaction([STORE], "readonly");
       var curseur = tx.objectStore(STORE).openCursor();
       curseur.onsuccess = function() {
         var c = curseur.result;
@@ -141,11 +141,11 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
         entrees.sort(function(a, b) { return a[0] < b[0] ? -1 : 1; });
         entrees.forEach(function(e) {
           var chemin = e[0], v = e[1];
-          if (chemin.indexOf(dossier + '/') !== 0 || !v) return;
+          if (chemin.indexOf(dossier + "/") !== 0 || !v) return;
           if (FS.isDir(v.mode)) {
             FS.mkdirTree(chemin, v.mode);
           } else if (FS.isFile(v.mode) && v.contents) {
-            FS.mkdirTree(chemin.substring(0, chemin.lastIndexOf('/')));
+            FS.mkdirTree(chemin.substring(0, chemin.lastIndexOf("/")));
             FS.writeFile(chemin, new Uint8Array(v.contents));
             FS.chmod(chemin, v.mode);
           } else {
@@ -159,14 +159,14 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
       suite(null);
     };
     tx.onerror = function(e) { e.preventDefault(); };
-    tx.onabort = function() { suite(tx.error || new Error('lecture annulee')); };
+    tx.onabort = function() { suite(tx.error || new Error("lecture annulee")); };
   }
 
   function terminer_attentes() {
     if (etat.en_cours > 0 || etat.prevu || Object.keys(etat.a_copier).length > 0) return;
     var attentes = etat.attentes;
     etat.attentes = [];
-    var erreur = Object.keys(etat.a_reessayer).length > 0 ? new Error('IndexedDB : copie en echec') : null;
+    var erreur = Object.keys(etat.a_reessayer).length > 0 ? new Error("IndexedDB : copie en echec") : null;
     attentes.forEach(function(a) {
       if (erreur) a.rejeter(erreur);
       else a.resoudre();
@@ -192,8 +192,8 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
     while (pile.length) {
       var d = pile.pop();
       FS.readdir(d).forEach(function(n) {
-        if (n === '.' || n === '..') return;
-        var c = d + '/' + n;
+        if (n === "." || n === "..") return;
+        var c = d + "/" + n;
         if (FS.isDir(FS.stat(c).mode)) pile.push(c);
         else r.push(c);
       });
@@ -242,7 +242,7 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
     });
     var tx;
     try {
-      tx = etat.base.transaction([STORE], 'readwrite');
+      tx = etat.base.transaction([STORE], "readwrite");
       var store = tx.objectStore(STORE);
       chemins.forEach(function(c) {
         var stat = null;
@@ -255,7 +255,7 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
         else if (FS.isFile(stat.mode)) store.put({timestamp : stat.mtime, mode : stat.mode, contents : FS.readFile(c)}, c);
       });
     } catch (e) {
-      if (e && e.name === 'InvalidStateError') {
+      if (e && e.name === "InvalidStateError") {
         etat.base = null;
         etat.tout_recopier = true;
       }
@@ -263,7 +263,7 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
     }
     tx.oncomplete = function() { fin(null); };
     tx.onerror = function(e) { e.preventDefault(); };
-    tx.onabort = function() { fin(tx.error || new Error('copie annulee')); };
+    tx.onabort = function() { fin(tx.error || new Error("copie annulee")); };
   }
 
   // Every write of a frame goes in one transaction, sent as soon as the frame's code returns.
@@ -291,7 +291,7 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
     etat.garde_demandee = true;
     try {
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().then(function(oui) {
-        out('TARVEX : stockage durable ' + (oui ? 'accorde' : 'refuse'));
+        out("TARVEX : stockage durable " + (oui ? "accorde" : "refuse"));
       }, function() {});
     } catch (e) {
       // not offered here
@@ -304,15 +304,15 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
       charger(db, function(erreur) {
         if (erreur) {
           db.close();
-          return prets(1, 'documents illisibles dans IndexedDB : ' + (erreur.message || erreur));
+          return prets(1, "documents illisibles dans IndexedDB : " + (erreur.message || erreur));
         }
         if (!seul) {
           db.close();
-          return prets(2, '');
+          return prets(2, "");
         }
         etat.base = db;
         etat.ecrit = true;
-        prets(0, '');
+        prets(0, "");
       });
     });
   }
@@ -320,7 +320,7 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
   // One tab plays: the first to take the lock keeps it as long as it lives.
   try {
     if (navigator.locks && navigator.locks.request) {
-      navigator.locks.request('oribelle-documents', {ifAvailable : true}, function(verrou) {
+      navigator.locks.request("oribelle-documents", {ifAvailable : true}, function(verrou) {
         remplir(!!verrou);
         if (verrou) return new Promise(function() {});
       }).catch(function() { remplir(true); });
@@ -329,14 +329,14 @@ EM_JS(void, js_monter_documents, (const char* chemin, double limite_ms), {
   } catch (e) {
     // no locks: a channel between the tabs instead
   }
-  if (typeof BroadcastChannel == 'undefined') return remplir(true);
-  var canal = new BroadcastChannel('oribelle-documents');
+  if (typeof BroadcastChannel == "undefined") return remplir(true);
+  var canal = new BroadcastChannel("oribelle-documents");
   var autre = false;
   canal.onmessage = function(m) {
-    if (m.data === 'present') autre = true;
-    else if (m.data === 'qui' && etat.ecrit) canal.postMessage('present');
+    if (m.data === "present") autre = true;
+    else if (m.data === "qui" && etat.ecrit) canal.postMessage("present");
   };
-  canal.postMessage('qui');
+  canal.postMessage("qui");
   setTimeout(function() { remplir(!autre); }, 300);
 });
 
@@ -346,6 +346,14 @@ EM_JS(void, js_document_change, (const char* chemin), {
 
 EM_JS(void, js_garder_documents, (), {
   if (Module.oribelleDocuments) Module.oribelleDocuments.garder();
+});
+
+// The page notes the touches the browser cancels, before SDL turns them into lifted fingers.
+EM_JS(int, js_doigt_annule, (double identifiant), {
+  var annules = Module.oribelleDoigtsAnnules;
+  if (!annules || !annules[identifiant]) return 0;
+  delete annules[identifiant];
+  return 1;
 });
 
 EM_JS(void, js_ouvrir_onglet, (const char* adresse), { window.open(UTF8ToString(adresse), "_blank", "noopener"); });
@@ -374,6 +382,8 @@ void monter_documents(const std::string& dossier, std::function<void()> suite) {
 void document_change(const std::string& chemin) { js_document_change(chemin.c_str()); }
 
 void garder_documents() { js_garder_documents(); }
+
+bool doigt_annule(double identifiant) { return js_doigt_annule(identifiant) != 0; }
 
 double graine_appareil() { return js_graine_appareil(); }
 

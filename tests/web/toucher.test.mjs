@@ -73,6 +73,15 @@ test('une reponse pressee puis abandonnee ne repond pas ; un simple toucher, si'
       assert.ok(!verdict(apres), `${c.nom} : la question a ete repondue ; ${decrire(apres)}`);
       assert.deepEqual(options_de(apres).map((x) => x.parametre).sort(), options_de(e).map((x) => x.parametre).sort(), c.nom);
     }
+    // A touch the browser cancels (a system gesture) where it began: no answer either.
+    const cdp = await o.page.createCDPSession();
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: a.x, y: a.y, id: 1 }] });
+    await pause(100);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+    await cdp.detach();
+    await pause(600);
+    assert.ok(!verdict(await j.etat()), 'un toucher annule par le navigateur a repondu');
+
     await o.page.touchscreen.tap(a.x, a.y);
     await j.attendre((x) => verdict(x) && x, 5000, 'le verdict apres un toucher');
     assert.deepEqual(o.erreurs, []);
