@@ -70,3 +70,5 @@ test-web: web
 	  npm ci --no-audit --no-fund && cp package-lock.json node_modules/.oribelle-lock; fi
 	node tests/web/navigateur.test.mjs
 	node tests/web/chargement.test.mjs
+	node tests/web/sauvegardes.test.mjs
+	node tests/web/toucher.test.mjs

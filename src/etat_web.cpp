@@ -48,7 +48,11 @@ nlohmann::json etat_page(moteur::Application& app, tarvex::Regisseur_Director& r
   nlohmann::json vus = nlohmann::json::array();
   for (const auto& e : app.scene().enfants()) textes(e, vus);
   textes(app.scene().systeme, vus);
+  // Content units to CSS pixels: x = repere[0] + repere[1] * u, y = repere[2] + repere[3] * v.
+  const nlohmann::json repere = {cadre.gauche + ecran.vers_px_x(0) * sx, ecran.echelle() * sx,
+                                 cadre.haut + ecran.vers_px_y(0) * sy, ecran.echelle() * sy};
   return {{"images", app.images_dessinees()},
+          {"repere", repere},
           {"temps_ms", app.temps_ms()},
           {"plateforme", app.systeme().plateforme},
           {"boutons", boutons},

@@ -35,7 +35,7 @@ TEST_F(Boutons, ATapClicksShrinksRestoresThenFiresWithItsArguments) {
   EXPECT_DOUBLE_EQ(b->objet()->echelle_x, 0.8);
   EXPECT_TRUE(appuis().empty());
   h.images(3);
-  h.relacher(400, 300);  // lifting elsewhere still fires
+  h.relacher(250, 75);  // lifting on another edge of the same picture
   EXPECT_DOUBLE_EQ(b->objet()->echelle_x, 1.0);
   ASSERT_EQ(appuis(), std::vector<std::string>{"b"});
   const auto appui =
@@ -75,17 +75,131 @@ TEST_F(Boutons, BlockedHiddenFixedAndMovedButtons) {
   EXPECT_EQ(appuis().back(), "deplace");
 }
 
-TEST_F(Boutons, TwoFingersOnOneButtonShrinkItOnceAndOneReleaseRestoresIt) {
-  auto b = bouton(100, 100, "deux");
+// A second finger while a button is held is a gesture (a pinch, a palm on the screen), not a tap.
+struct Geste {
+  const char* nom;
+  double x2, y2;  // where the second finger lands
+};
+
+class BoutonsGeste : public Boutons, public ::testing::WithParamInterface<Geste> {};
+
+TEST_P(BoutonsGeste, ASecondFingerCancelsTheHeldButtonAndPressesNothing) {
+  auto b = bouton(100, 100, "tenu");
+  auto autre = bouton(300, 200, "autre");
   h.appuyer(100, 100, 1);
-  h.appuyer(110, 100, 2);
   EXPECT_DOUBLE_EQ(b->objet()->echelle_x, 0.8);
+  h.appuyer(GetParam().x2, GetParam().y2, 2);
+  EXPECT_DOUBLE_EQ(b->objet()->echelle_x, 1.0) << "back to its size as soon as the gesture shows";
+  EXPECT_DOUBLE_EQ(autre->objet()->echelle_x, 1.0);
   h.relacher(100, 100, 1);
+  h.relacher(GetParam().x2, GetParam().y2, 2);
+  EXPECT_TRUE(appuis().empty());
   EXPECT_DOUBLE_EQ(b->objet()->echelle_x, 1.0);
-  EXPECT_EQ(appuis(), std::vector<std::string>{"deux"});
-  h.relacher(110, 100, 2);
-  EXPECT_DOUBLE_EQ(b->objet()->echelle_x, 1.0);
+  h.taper(300, 200);
+  EXPECT_EQ(appuis(), std::vector<std::string>{"autre"}) << "the next tap works";
 }
+
+INSTANTIATE_TEST_SUITE_P(Doigts, BoutonsGeste,
+                         ::testing::Values(Geste{"MemeBouton", 110, 100}, Geste{"AutreBouton", 300, 200},
+                                           Geste{"Dehors", 400, 300}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// One finger's path from its press on the button at (200, 100) to its release: the button fires only when the
+// finger leaves the screen on it.
+struct Trajet {
+  const char* nom;
+  std::vector<std::pair<double, double>> passages;
+  std::pair<double, double> leve;
+  bool tire;
+  double echelle_avant_levee;
+};
+
+class BoutonsTrajet : public Boutons, public ::testing::WithParamInterface<Trajet> {};
+
+TEST_P(BoutonsTrajet, TheButtonActsOnAReleaseInsideItsOwnArea) {
+  auto b = bouton(200, 100, "b");
+  auto voisin = bouton(200, 200, "voisin");
+  h.appuyer(200, 100);
+  for (const auto& [x, y] : GetParam().passages) h.deplacer(x, y);
+  EXPECT_DOUBLE_EQ(b->objet()->echelle_x, GetParam().echelle_avant_levee);
+  h.relacher(GetParam().leve.first, GetParam().leve.second);
+  EXPECT_EQ(appuis(), GetParam().tire ? std::vector<std::string>{"b"} : std::vector<std::string>{});
+  EXPECT_DOUBLE_EQ(b->objet()->echelle_x, 1.0);
+  EXPECT_DOUBLE_EQ(voisin->objet()->echelle_x, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Doigt, BoutonsTrajet,
+                         ::testing::Values(Trajet{"GlisseDessus", {{230, 110}, {245, 120}}, {245, 120}, true, 0.8},
+                                           Trajet{"GlisseDehors", {{230, 110}, {400, 110}}, {400, 110}, false, 1.0},
+                                           Trajet{"SortEtRevient", {{400, 110}, {210, 95}}, {210, 95}, true, 0.8},
+                                           Trajet{"LeveSurUnAutre", {{200, 150}, {200, 200}}, {200, 200}, false, 1.0},
+                                           Trajet{"LeveDehorsSansBouger", {}, {400, 300}, false, 0.8}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+TEST_F(Boutons, AFingerAtRestElsewhereLeavesATapAloneButAPinchCancelsIt) {
+  bouton(200, 100, "b");
+  h.appuyer(20, 300, 2);  // a thumb resting on the screen's edge
+  h.taper(200, 100, 1);
+  EXPECT_EQ(appuis(), std::vector<std::string>{"b"});
+  h.appuyer(200, 100, 1);
+  h.deplacer(60, 280, 2);  // the other finger travels: a pinch
+  h.relacher(200, 100, 1);
+  EXPECT_EQ(appuis(), std::vector<std::string>{"b"}) << "the pinch landing on the button does not press it";
+  h.relacher(60, 280, 2);
+}
+
+TEST_F(Boutons, ATouchTheSystemTakesBackNeitherFiresNorStaysDown) {
+  auto b = bouton(200, 100, "b");
+  h.appuyer(200, 100);
+  h.app().toucher("cancelled", 1, 200, 100);
+  EXPECT_DOUBLE_EQ(b->objet()->echelle_x, 1.0);
+  h.relacher(200, 100);
+  EXPECT_TRUE(appuis().empty());
+}
+
+// A picture smaller than a finger takes the tap over 48 points each way; at 667 x 375 a point is 320/375 unit.
+struct Toucher_Petit {
+  const char* nom;
+  double dx, dy;  // from the small picture's centre
+  std::vector<std::string> tire;
+};
+
+class BoutonsPetits : public ::testing::TestWithParam<Toucher_Petit> {};
+
+TEST_P(BoutonsPetits, ASmallPictureTakesAFingerSizedTapAndNeighboursShareTheGap) {
+  test::Harnais h(test::Options_Harnais{.largeur = 667, .hauteur = 375, .images_essai = true});
+  h.demarrer();
+  test::Sonde sonde;
+  const double unite = 320.0 / 375.0, cote = 48 * unite;
+  ASSERT_NEAR(h.app().unites_par_point(), unite, 1e-9);
+  auto petit = [&](double x, const std::string& nom) {
+    auto rect = std::make_shared<moteur::RectangleArrondi>(20, 20, 4);
+    rect->x = x;
+    rect->y = 160;
+    h.app().scene().inserer(rect);
+    return sonde.demander({"creer bouton graph", rect, 0, 0, "appui", tarvex::liste({nom}), "court", 1})
+        .objet_de<Brisquet_Bouton>();
+  };
+  ASSERT_TRUE(petit(200, "petit"));
+  ASSERT_TRUE(petit(200 + cote - 4, "voisin"));  // their finger areas overlap by 4 units
+  h.taper(200 + GetParam().dx, 160 + GetParam().dy);
+  std::vector<std::string> tire;
+  for (const auto& r : sonde.recus)
+    if (r.nom == "appui") tire.push_back(r.charge->at(2).texte());
+  EXPECT_EQ(tire, GetParam().tire);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aux667x375, BoutonsPetits,
+                         ::testing::Values(Toucher_Petit{"Centre", 0, 0, {"petit"}},
+                                           Toucher_Petit{
+                                               "AuDessusDeLImage", 0, -48 * 320.0 / 375.0 / 2 + 0.5, {"petit"}},
+                                           Toucher_Petit{"AGauche", -48 * 320.0 / 375.0 / 2 + 0.5, 0, {"petit"}},
+                                           Toucher_Petit{"TropHaut", 0, -48 * 320.0 / 375.0 / 2 - 1, {}},
+                                           Toucher_Petit{"TropAGauche", -48 * 320.0 / 375.0 / 2 - 1, 0, {}},
+                                           Toucher_Petit{"EntreLesDeuxPresDuVoisin", 19, 0, {"voisin"}},
+                                           Toucher_Petit{"EntreLesDeuxPresDeLui", 17, 0, {"petit"}},
+                                           Toucher_Petit{"SurLeVoisin", 48 * 320.0 / 375.0 - 4, 0, {"voisin"}}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(Boutons, ATouchOutsideCancelsAnotherFingersButton) {
   bouton(100, 100, "tenu");
@@ -97,7 +211,7 @@ TEST_F(Boutons, ATouchOutsideCancelsAnotherFingersButton) {
   EXPECT_TRUE(appuis().empty());
 }
 
-TEST_F(Boutons, ADeletedButtonDoesNotFireAndOnlyOneFiresPerRelease) {
+TEST_F(Boutons, ADeletedButtonDoesNotFire) {
   auto b = bouton(100, 100, "efface");
   h.appuyer(100, 100);
   sonde->envoyer({"supprimer bouton", b});
@@ -105,15 +219,6 @@ TEST_F(Boutons, ADeletedButtonDoesNotFireAndOnlyOneFiresPerRelease) {
   h.relacher(100, 100);
   EXPECT_TRUE(appuis().empty());
   EXPECT_TRUE(b->graph->remove);
-
-  bouton(300, 100, "premier");
-  bouton(300, 200, "second");
-  h.appuyer(300, 100, 1);
-  h.appuyer(300, 200, 2);
-  h.relacher(300, 100, 1);
-  EXPECT_EQ(appuis(), std::vector<std::string>{"second"}) << "the last marked button fires, once";
-  h.relacher(300, 200, 2);
-  EXPECT_EQ(appuis().size(), 1u);
 }
 
 TEST_F(Boutons, AGraphButtonKeepsItsObjectWhenDeletedAndItsSignalMayDeleteItself) {
@@ -134,6 +239,30 @@ TEST_F(Boutons, AGraphButtonKeepsItsObjectWhenDeletedAndItsSignalMayDeleteItself
   EXPECT_FALSE(rect->retire());
   auto& service = static_cast<tarvex::Gestionnaire_Boutons&>(*h.regisseur().gestionnaire.at("boutons"));
   EXPECT_EQ(std::count(service.liste_boutons.begin(), service.liste_boutons.end(), b), 0);
+}
+
+// Pictures that take a tap of their own (the share icons) take it over a finger's size too.
+TEST(Taps, ASmallTappablePictureTakesTheTapOverAFingersSize) {
+  test::Harnais h(test::Options_Harnais{.largeur = 667, .hauteur = 375});
+  h.demarrer();
+  const double demi = 48 * 320.0 / 375.0 / 2;
+  auto icone = std::make_shared<moteur::RectangleArrondi>(20, 20, 4);
+  icone->x = 240;
+  icone->y = 160;
+  int taps = 0;
+  icone->ecouteur_tap = [&](const moteur::EvenementToucher&) {
+    ++taps;
+    return false;
+  };
+  h.app().scene().inserer(icone);
+  const std::vector<std::pair<double, int>> cas = {{0, 1}, {demi - 0.5, 2}, {-demi + 0.5, 3}, {demi + 1, 3}};
+  for (const auto& [dx, attendus] : cas) {
+    h.taper(240 + dx, 160);
+    EXPECT_EQ(taps, attendus) << dx;
+  }
+  h.appuyer(240, 160);
+  h.relacher(240 + demi + 1, 160);
+  EXPECT_EQ(taps, 3) << "lifted off its area";
 }
 
 TEST(Evenements, TouchesBecomeSignalsAndBlockingStopsThem) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "boutons_visibles.hpp"
 #include "etat_web.hpp"
+#include "gestionnaire_boutons.hpp"
 #include "harnais.hpp"
 #include "partie.hpp"
 
@@ -72,6 +74,24 @@ TEST_F(EtatPage, TheRightOptionsCentreInCssPixelsTapsTheRightAnswer) {
       EXPECT_EQ(r.charge->at(2).texte(), bonne);
     }
   }
+}
+
+TEST_F(EtatPage, TheContentUnitsPlaceInCssPixelsAgreesWithEveryButtonsCentre) {
+  p.nouvelle_partie("moderne");
+  ASSERT_TRUE(p.fermer_niveau());
+  h.millisecondes(1000);
+  const auto e = etat();
+  const auto& r = e.at("repere");
+  ASSERT_EQ(r.size(), 4u);
+  auto& service = static_cast<tarvex::Gestionnaire_Boutons&>(*h.regisseur().gestionnaire.at("boutons"));
+  const auto visibles = tarvex::boutons_visibles(service);
+  ASSERT_EQ(visibles.size(), e.at("boutons").size());
+  for (std::size_t i = 0; i < visibles.size(); ++i) {
+    const auto& b = e.at("boutons")[i];
+    EXPECT_NEAR(r[0].get<double>() + r[1].get<double>() * visibles[i].x, b.at("x").get<double>(), 1e-6) << b.dump();
+    EXPECT_NEAR(r[2].get<double>() + r[3].get<double>() * visibles[i].y, b.at("y").get<double>(), 1e-6) << b.dump();
+  }
+  EXPECT_GT(r[0].get<double>(), cadre.gauche) << "the letterbox's band lies left of the content";
 }
 
 TEST_F(EtatPage, OnTheMenusNoAnswerAndOnlyWhatShows) {

@@ -131,6 +131,29 @@ TEST_F(MenuThemes, SwitchingTheModeSwapsWindowAndLabelsAndWritesTheFileAtOnce) {
   EXPECT_EQ(visibles("0/8"), 0u);
 }
 
+// On a 667 x 375 phone "Changer de mode" is 36 CSS pixels high: a tap just above or below its picture counts.
+class MenuThemesTelephone : public MenuThemes {
+ protected:
+  MenuThemesTelephone() : MenuThemes({.largeur = 667, .hauteur = 375}) {}
+};
+
+TEST_F(MenuThemesTelephone, TheChangeButtonTakesAFingerSizedTap) {
+  ouvrir();
+  h.millisecondes(600);
+  const moteur::Limites image = vue().bouton_changer->graph->graph->limites();
+  const double point = h.app().unites_par_point(), demi_doigt = 24 * point;
+  ASSERT_LT(image.hauteur() / point, 40) << "the picture is lower than a finger";
+  const double cx = (image.xMin + image.xMax) / 2, cy = (image.yMin + image.yMax) / 2;
+  const double hors_image = (image.hauteur() / 2 + demi_doigt) / 2;
+  const std::vector<std::pair<double, std::string>> cas = {
+      {cy - hors_image, "blitz"}, {cy + hors_image, "challenge"}, {cy - demi_doigt - 1, "challenge"}};
+  for (const auto& [y, mode] : cas) {
+    h.taper(cx, y);
+    h.millisecondes(400);  // the menu's buttons answer again a moment after a release
+    EXPECT_EQ(h.director().mode, mode) << y - cy;
+  }
+}
+
 TEST_F(MenuThemes, SwitchingDuringTheOpeningPlacesTheLabelsWhenTheButtonsHaveGrown) {
   ouvrir();
   h.millisecondes(100);

@@ -239,6 +239,25 @@
     }).catch(function () { /* refused: the page stays as it is */ });
   }, { passive: true });
 
+  // The sound starts only from an event that lets a page play (a touch's end, not its start): at every touch or
+  // key, a sound that is not running is resumed, since a phone may also suspend it later (a call, another app).
+  function reveillerSon() {
+    var sdl = window.Module && Module.SDL2;
+    var contexte = sdl && sdl.audioContext;
+    if (!contexte || contexte.state === 'running' || !contexte.resume) return;
+    contexte.resume().catch(function () { /* refused: the next touch tries again */ });
+  }
+  ['touchend', 'pointerup', 'mouseup', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, reveillerSon, { capture: true, passive: true });
+  });
+
+  // A touch the browser takes back (a system gesture from the edge) reaches SDL as a finger lifted where it was:
+  // the game asks here whether it was cancelled, so that it taps nothing.
+  document.addEventListener('touchcancel', function (e) {
+    var annules = (Module.oribelleDoigtsAnnules = Module.oribelleDoigtsAnnules || {});
+    for (var i = 0; i < e.changedTouches.length; ++i) annules[e.changedTouches[i].identifier] = true;
+  }, { capture: true, passive: true });
+
   // The game's script, tried again when it does not come.
   var essais_script = 0;
   function script_du_jeu() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Moteur/journal.hpp"
+#include "Moteur/stockage.hpp"
 #include "manager_intro_records.hpp"
 
 namespace {
@@ -55,6 +56,8 @@ void Manager_Fin_Partie::fin_de_partie(const tarvex::Valeur& drapeau) {
   envoyer({"ecran fin partie", d.score, precedent, drapeau});
   envoyer({"reinitialiser variables"});
   envoyer({"sauvegarder"});
+  // A record now stands to be lost: a browser is asked to keep the documents even when short of room.
+  moteur::Stockage::garder_durablement();
 }
 
 int Manager_Fin_Partie::mettre_a_jour_record() {

@@ -842,14 +842,16 @@ void Scene::dessiner_tout(Rendu& rendu) {
 }
 
 namespace {
-void chercher(const ObjetRef& o, double px, double py, bool tap, std::vector<ObjetRef>& trouves) {
+void chercher(const ObjetRef& o, double px, double py, bool tap, double cote, std::vector<ObjetRef>& trouves) {
   if (!o->visible) return;
   if (auto* g = dynamic_cast<Groupe*>(o.get())) {
     const auto& enfants = g->enfants();
-    for (auto it = enfants.rbegin(); it != enfants.rend(); ++it) chercher(*it, px, py, tap, trouves);
+    for (auto it = enfants.rbegin(); it != enfants.rend(); ++it) chercher(*it, px, py, tap, cote, trouves);
   }
   if (tap ? !o->ecouteur_tap : !o->ecouteur_toucher) return;
-  const Limites l = o->limites();
+  Limites l = o->limites();
+  const double dx = std::max(0.0, cote - l.largeur()) / 2, dy = std::max(0.0, cote - l.hauteur()) / 2;
+  l = {l.xMin - dx, l.yMin - dy, l.xMax + dx, l.yMax + dy};
   if (px >= l.xMin && px <= l.xMax && py >= l.yMin && py <= l.yMax) trouves.push_back(o);
 }
 
@@ -862,16 +864,16 @@ void avancer_tous(const ObjetRef& o, double dt) {
 }
 }  // namespace
 
-std::vector<ObjetRef> Scene::sous_le_point(double px, double py, bool tap) const {
+std::vector<ObjetRef> Scene::sous_le_point(double px, double py, bool tap, double cote) const {
   std::vector<ObjetRef> trouves;
   if (!systeme->enfants().empty()) {
     // A system window is modal: nothing under it is touched.
     const auto haut = systeme->enfants();
-    for (auto it = haut.rbegin(); it != haut.rend(); ++it) chercher(*it, px, py, tap, trouves);
+    for (auto it = haut.rbegin(); it != haut.rend(); ++it) chercher(*it, px, py, tap, cote, trouves);
     return trouves;
   }
   const auto copie = enfants();
-  for (auto it = copie.rbegin(); it != copie.rend(); ++it) chercher(*it, px, py, tap, trouves);
+  for (auto it = copie.rbegin(); it != copie.rend(); ++it) chercher(*it, px, py, tap, cote, trouves);
   return trouves;
 }
 

@@ -351,7 +351,8 @@ class Scene : public Groupe {
   // Whether anything visible changed (the game's layer, the system's, the background) since the last call.
   bool releve_changement() override;
   // The objects with a touch or tap listener under the point, front first.
-  [[nodiscard]] std::vector<ObjetRef> sous_le_point(double px, double py, bool tap) const;
+  // `cote`: a tap's target is taken at least this wide and high about its centre (a finger's size, in units).
+  [[nodiscard]] std::vector<ObjetRef> sous_le_point(double px, double py, bool tap, double cote = 0) const;
   void avancer_sprites(double dt_ms);
   // Moves every object of both layers to the new area, each as it follows the edges; the objects that cover the
   // visible area take its new size.

@@ -19,6 +19,9 @@
 
 #include "Moteur/journal.hpp"
 #include "Moteur/polices.hpp"
+#ifdef __EMSCRIPTEN__
+#include "Moteur/web.hpp"
+#endif
 
 namespace moteur {
 namespace {
@@ -567,6 +570,13 @@ void Application::afficher_alerte(const Alerte& a) {
   }
 }
 
+double Application::unites_par_point() const {
+  int w = 0, h = 0;
+  if (fenetre_ != nullptr) SDL_GetWindowSize(fenetre_, &w, &h);
+  const double pixels_par_point = w > 0 ? static_cast<double>(ecran_.largeur_px()) / w : 1.0;
+  return pixels_par_point / ecran_.echelle();
+}
+
 void Application::toucher(const std::string& phase, long doigt, double x, double y) {
   auto e = std::make_shared<EvenementToucher>(phase, doigt, x, y);
   const bool fin = phase == "ended" || phase == "cancelled";
@@ -574,7 +584,7 @@ void Application::toucher(const std::string& phase, long doigt, double x, double
     e->x_debut = x;
     e->y_debut = y;
     doigts_[doigt] = e;
-    taps_[doigt] = scene_->sous_le_point(x, y, true);
+    taps_[doigt] = scene_->sous_le_point(x, y, true, cote_doigt_points * unites_par_point());
     focus_.erase(doigt);
   } else if (auto it = doigts_.find(doigt); it != doigts_.end()) {
     e->x_debut = it->second->x_debut;
@@ -606,7 +616,7 @@ void Application::toucher(const std::string& phase, long doigt, double x, double
   // A tap goes to the object it began and ended on; the global listeners still see the touch end, since
   // they saw it begin.
   if (phase == "ended") {
-    for (const auto& o : scene_->sous_le_point(x, y, true)) {
+    for (const auto& o : scene_->sous_le_point(x, y, true, cote_doigt_points * unites_par_point())) {
       const bool meme = std::find(debut_tap.begin(), debut_tap.end(), o) != debut_tap.end();
       if (meme && !o->retire() && o->ecouteur_tap && o->ecouteur_tap(*e)) break;
     }
@@ -686,6 +696,10 @@ void Application::lire_evenements_sdl() {
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
         const char* phase = ev.type == SDL_FINGERDOWN ? "began" : ev.type == SDL_FINGERUP ? "ended" : "moved";
+#ifdef __EMSCRIPTEN__
+        // SDL reports a touch the browser took back as lifted where it was: it must not tap there.
+        if (ev.type == SDL_FINGERUP && web::doigt_annule(static_cast<double>(ev.tfinger.fingerId))) phase = "cancelled";
+#endif
         const double px = static_cast<double>(ev.tfinger.x) * ecran_.largeur_px();
         const double py = static_cast<double>(ev.tfinger.y) * ecran_.hauteur_px();
         toucher(phase, static_cast<long>(ev.tfinger.fingerId) + 1, ecran_.depuis_px_x(px), ecran_.depuis_px_y(py));

@@ -43,6 +43,8 @@ class Application {
   static constexpr double duree_image_ms = 1000.0 / 60.0;
   // How long a window manager may take to give a full-screen window the screen's size.
   static constexpr long images_verification_plein_ecran = 90;
+  // A finger covers this many points (CSS pixels in a browser): no target takes a tap on less, each way.
+  static constexpr double cote_doigt_points = 48;
 
   explicit Application(Options options);
   ~Application();
@@ -91,6 +93,8 @@ class Application {
   void redessiner() { a_redessiner_ = true; }
   // Frames in which the scene was drawn (headless: would have been drawn).
   [[nodiscard]] long images_dessinees() const { return images_dessinees_; }
+  // Content units in one point of the window (a CSS pixel in a browser), whatever the display's pixel density.
+  [[nodiscard]] double unites_par_point() const;
 #ifdef __EMSCRIPTEN__
   // Time taken by the last frame that drew, in milliseconds.
   [[nodiscard]] double duree_derniere_image_ms() const { return duree_derniere_image_ms_; }

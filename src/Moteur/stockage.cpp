@@ -170,7 +170,7 @@ bool Stockage::ecrire(const std::string& chemin, const std::string& contenu) {
   }
 #ifdef __EMSCRIPTEN__
   // The browser's folder lives in memory until it is copied to IndexedDB.
-  web::documents_changes();
+  web::document_change(chemin);
 #endif
   return true;
 }
@@ -223,9 +223,16 @@ bool Stockage::renommer(const std::string& chemin, const std::string& nouveau, s
     return false;
   }
 #ifdef __EMSCRIPTEN__
-  web::documents_changes();
+  web::document_change(chemin);
+  web::document_change(nouveau);
 #endif
   return true;
+}
+
+void Stockage::garder_durablement() {
+#ifdef __EMSCRIPTEN__
+  web::garder_documents();
+#endif
 }
 
 bool Stockage::ajouter(const std::string& chemin, const std::string& contenu) {

@@ -29,8 +29,11 @@ class Stockage {
   static bool ajouter(const std::string& chemin, const std::string& contenu);
   // Gives the file another name in the same folder; false with the reason in `erreur`.
   static bool renommer(const std::string& chemin, const std::string& nouveau, std::string& erreur);
+  // The player has a game worth keeping: a browser is asked, once, not to evict the documents. Nothing on a desktop.
+  static void garder_durablement();
 
-  // A write that failed ("disque plein", "dossier en lecture seule", ...): noted, and the player is told once per
+  // A write that failed or will not be kept ("disque plein", "dossier en lecture seule", a browser's storage refused
+  // or gone): noted, and the player is told once per
   // run in an alert that the progress cannot be saved. `ecrire` calls it on each failure.
   static void echec_ecriture(const std::string& raison);
   // The last write of this file failed: what is on disk is older than what the game holds.

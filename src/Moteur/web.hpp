@@ -5,12 +5,18 @@
 // The browser's side of the engine (Emscripten builds only).
 namespace moteur::web {
 
-// Mounts the documents folder on the browser's IndexedDB and fills it from there; `suite` runs once it is filled
-// (or, when IndexedDB cannot be read, once that is said: the game then plays without keeping anything).
+// Fills the documents folder (in memory) from the browser's IndexedDB; `suite` runs once it is filled. Only one tab
+// writes to IndexedDB: another tab that plays meanwhile is told so in an alert and keeps nothing. Without IndexedDB,
+// or when it cannot be read, the game plays without keeping anything, which it says once.
 void monter_documents(const std::string& dossier, std::function<void()> suite);
-// Something was written in the documents folder: it is copied to IndexedDB. One copy runs at a time; writes made
-// while it runs are carried by one more copy after it.
-void documents_changes();
+// A document was written or removed: that file alone is copied to (or removed from) IndexedDB as soon as the frame's
+// code returns. A copy refused or unanswered within `limite_indexeddb_ms` is said once and tried again later.
+void document_change(const std::string& chemin);
+constexpr double limite_indexeddb_ms = 5000;
+// Asks the browser once not to evict the documents when it runs short of room.
+void garder_documents();
+// True once for a finger whose touch the browser cancelled (a system gesture), which SDL reports as lifted.
+bool doigt_annule(double identifiant);
 // A number drawn once for this browser and kept in its local storage (0 when it cannot be kept): the device's
 // identity where no machine id exists.
 double graine_appareil();

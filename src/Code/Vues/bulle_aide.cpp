@@ -105,13 +105,15 @@ Bulle construire_bulle(tarvex::Manager& vue, const std::string& texte_utf8, doub
 Fermeture installer_fermeture(tarvex::Manager& vue, const std::string& action) {
   auto& g = *vue.greffon_manager;
   Fermeture f;
-  f.zone = std::make_shared<moteur::RectangleArrondi>(tools::bord_droit, tools::bord_bas, 8);
+  // The whole visible screen, its sides beyond the layout's 480 units included.
+  f.zone = std::make_shared<moteur::RectangleArrondi>(tools::bord_droit_abs - tools::bord_gauche_abs,
+                                                      tools::bord_bas - tools::bord_haut, 8);
   f.zone->remplissage = moteur::Couleur{0, 0, 0, 0};
   f.zone->epaisseur_trait = 0;
   f.zone->ancre_x = 0;
   f.zone->ancre_y = 0;
-  f.zone->x = 0;
-  f.zone->y = 0;
+  f.zone->x = tools::bord_gauche_abs;
+  f.zone->y = tools::bord_haut;
   moteur::Application::instance().scene().inserer(f.zone);
   g.liste_textes.push_back(f.zone);  // the button service leaves a view's own object to the view
   f.bouton = vue.demander({"creer bouton graph", f.zone, 0, 0, action, tarvex::liste(), "court", 1})

@@ -167,12 +167,14 @@ void Vue_Reponse_Jeu::demasquer_bulle() {
 void Vue_Reponse_Jeu::installer_continuer() {
   if (flag_reponse.empty() || zone_continuer) return;
   auto& g = *greffon_manager;
-  auto zone = std::make_shared<moteur::RectangleArrondi>(tools::bord_droit, tools::bord_bas, 8);
+  // The whole visible screen: on a wide phone the sides beyond the layout's 480 units take the tap too.
+  auto zone = std::make_shared<moteur::RectangleArrondi>(tools::bord_droit_abs - tools::bord_gauche_abs,
+                                                         tools::bord_bas - tools::bord_haut, 8);
   zone->remplissage = moteur::Couleur{0, 0, 0, 0};
   zone->ancre_x = 0;
   zone->ancre_y = 0;
-  zone->x = tools::bord_gauche;
-  zone->y = 0;
+  zone->x = tools::bord_gauche_abs;
+  zone->y = tools::bord_haut;
   moteur::Application::instance().scene().inserer(zone);
   g.liste_textes.push_back(zone);
   zone_continuer = demander({"creer bouton graph", zone, 0, 0, "virer reponse", tarvex::liste(), "court", 1})

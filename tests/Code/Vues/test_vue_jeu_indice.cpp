@@ -117,4 +117,44 @@ TEST_P(EcransIndice, TheFrameHoldsALongHint) {
 INSTANTIATE_TEST_SUITE_P(Formats, EcransIndice, ::testing::Values(960, 1138, 1387),
                          [](const auto& i) { return "Largeur" + std::to_string(i.param); });
 
+// Taps at the very edges of the visible screen, on the shapes whose visible screen passes the layout's 480 x 320.
+struct Bord {
+  const char* nom;
+  int largeur, hauteur;
+  char cote;  // 'g', 'd', 'h' or 'b'
+};
+
+std::pair<double, double> point_du_bord(char cote) {
+  switch (cote) {
+    case 'g':
+      return {tools::bord_gauche_abs + 2, tools::milieuY};
+    case 'd':
+      return {tools::bord_droit_abs - 2, tools::milieuY};
+    case 'h':
+      return {tools::milieuX, tools::bord_haut + 2};
+    default:
+      return {tools::milieuX, tools::bord_bas - 2};
+  }
+}
+
+const auto bords = ::testing::Values(Bord{"Large_Gauche", 1387, 640, 'g'}, Bord{"Large_Droite", 1387, 640, 'd'},
+                                     Bord{"QuatreTiers_Haut", 960, 720, 'h'}, Bord{"QuatreTiers_Bas", 960, 720, 'b'});
+
+class BordsIndice : public VueIndice, public ::testing::WithParamInterface<Bord> {
+ protected:
+  BordsIndice() : VueIndice(test::Options_Harnais{.largeur = GetParam().largeur, .hauteur = GetParam().hauteur}) {}
+};
+
+TEST_P(BordsIndice, TheFrameClosesOnATapAtAnyEdgeOfTheVisibleScreen) {
+  demarrer(1, 1, 1);
+  montrer_indice();
+  h.millisecondes(Vue_Indice_Jeu::duree_vol_ms + 20);
+  ASSERT_EQ(boutons("supprimer indice").size(), 1u);
+  const auto [x, y] = point_du_bord(GetParam().cote);
+  h.taper(x, y);
+  EXPECT_EQ(sonde->compte("supprimer indice"), 1) << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, BordsIndice, bords, [](const auto& i) { return std::string(i.param.nom); });
+
 }  // namespace

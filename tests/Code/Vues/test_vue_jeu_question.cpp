@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "../partie_sonde.hpp"
 #include "regisseur_director.hpp"
 #include "vue_jeu_question.hpp"
@@ -204,6 +206,27 @@ TEST_F(VueQuestion, TheMenuButtonGoesBackToTheMenusAndTheRoomIsAnswered) {
   EXPECT_DOUBLE_EQ(p.sonde->demander({"recup taille question"}).nombre(), vue().taille_question);
   p.h.taper(tools::bord_droit - 15, tools::bord_bas - 15);
   EXPECT_EQ(p.sonde->compte("retour menu"), 1);
+}
+
+// On a 667 x 375 phone the menu button's picture is about 32 CSS pixels: its touch area is a finger's, 48 each way.
+TEST(VueQuestionTelephone, TheMenuButtonTakesAFingerSizedTapItsPictureKeepingItsSize) {
+  test::PartieSonde p({.largeur = 667, .hauteur = 375});
+  p.montrer(record("Quelle bataille commence en fevrier 1916 ?", "Verdun", quatre));
+  auto& v = static_cast<Vue_Question_Jeu&>(*p.h.regisseur().manager.at("vue question"));
+  ASSERT_TRUE(v.bouton_menu);
+  const moteur::Limites image = v.bouton_menu->graph->graph->limites();
+  const double point = p.h.app().unites_par_point(), demi_doigt = 24 * point;
+  ASSERT_LT(image.largeur() / point, 40) << "the picture is smaller than a finger";
+  const double cx = (image.xMin + image.xMax) / 2, cy = (image.yMin + image.yMax) / 2;
+  // Towards the screen's middle, between the picture's edge and the finger area's.
+  const double hors_image = (image.largeur() / 2 + demi_doigt) / 2;
+  const std::vector<std::tuple<double, double, int>> cas = {
+      {cx - hors_image, cy, 1}, {cx, cy - hors_image, 2}, {cx - demi_doigt - 1, cy, 2}, {cx, cy - demi_doigt - 1, 2}};
+  for (const auto& [x, y, attendus] : cas) {
+    p.h.taper(x, y);
+    EXPECT_EQ(p.sonde->compte("retour menu"), attendus) << x << ", " << y;
+  }
+  EXPECT_DOUBLE_EQ(v.bouton_menu->graph->graph->limites().largeur(), image.largeur());
 }
 
 TEST_F(VueQuestion, AOneWordQuestionTakesOneLine) {

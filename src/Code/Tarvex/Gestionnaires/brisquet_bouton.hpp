@@ -28,12 +28,17 @@ class Brisquet_Bouton : public moteur::Objet {
   bool stop = false;
   bool clic = false;
   bool press = false;
+  long doigt = 0;  // the finger that pressed it, while `clic`
 
   // The platform object that shrinks under the finger.
   [[nodiscard]] virtual moteur::ObjetRef objet() const { return graph ? graph->graph : nullptr; }
   virtual ListeRef localiser();
   [[nodiscard]] bool fixe() const { return priorite.est_texte() && priorite.texte() == "boutonfixe"; }
   [[nodiscard]] bool contient(double x, double y) const;
+  // The hit rectangle grown about its centre to at least `cote` units each way (a finger's size); the picture keeps
+  // its size.
+  [[nodiscard]] moteur::Limites zone(double cote) const;
+  [[nodiscard]] bool dans_zone(double x, double y, double cote) const;
 };
 
 }  // namespace tarvex

@@ -1,7 +1,9 @@
 #include "gestionnaire_boutons.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "Moteur/application.hpp"
 #include "Moteur/entrees.hpp"
 #include "brisquet_bouton_graph.hpp"
 
@@ -50,41 +52,103 @@ void Gestionnaire_Boutons::supprimer_bouton(const std::shared_ptr<Brisquet_Bouto
   std::erase(liste_boutons, b);
 }
 
+// However small its picture, a button takes a finger over a finger's size.
+double Gestionnaire_Boutons::cote_doigt() {
+  const auto& app = moteur::Application::instance();
+  return moteur::Application::cote_doigt_points * app.unites_par_point();
+}
+
+std::shared_ptr<Brisquet_Bouton> Gestionnaire_Boutons::sous_le_doigt(double x, double y) const {
+  for (const auto& b : liste_boutons) {
+    if (!b->stop && b->contient(x, y)) return b;
+  }
+  // Outside every picture, the nearest button whose finger-sized area holds the point: small neighbours share the
+  // gap between them.
+  const double cote = cote_doigt();
+  std::shared_ptr<Brisquet_Bouton> proche;
+  double meilleure = 0;
+  for (const auto& b : liste_boutons) {
+    if (b->stop || !b->dans_zone(x, y, cote) || !b->localisation || b->localisation->taille() < 4) continue;
+    const auto& l = *b->localisation;
+    const double dx = std::max({l.at(1).nombre() - x, 0.0, x - l.at(3).nombre()});
+    const double dy = std::max({l.at(2).nombre() - y, 0.0, y - l.at(4).nombre()});
+    const double d = dx * dx + dy * dy;
+    if (!proche || d < meilleure) {
+      proche = b;
+      meilleure = d;
+    }
+  }
+  return proche;
+}
+
+void Gestionnaire_Boutons::relever(Brisquet_Bouton& b) {
+  if (b.press && !b.fixe()) echelle(b, 1.25);
+  b.press = false;
+}
+
+void Gestionnaire_Boutons::annuler_tout() {
+  for (const auto& b : liste_boutons) {
+    relever(*b);
+    b->clic = false;
+  }
+}
+
 void Gestionnaire_Boutons::presser(const Paquet& p) {
   auto e = p.arg(2).objet_de<moteur::EvenementToucher>();
   if (!e) return;
-  std::shared_ptr<Brisquet_Bouton> trouve;
-  for (const auto& b : liste_boutons) {
-    if (!b->stop && b->contient(e->x, e->y)) {
-      trouve = b;
-      break;
-    }
-  }
+  // A second finger while a button is held makes a gesture (a pinch, a palm), not a tap: nothing fires.
+  const bool geste = std::any_of(liste_boutons.begin(), liste_boutons.end(),
+                                 [&](const auto& b) { return b->clic && b->doigt != e->id; });
+  annuler_tout();  // and this finger's own press whose release never came
+  auto trouve = sous_le_doigt(e->x, e->y);
   if (!trouve) {
     envoyer({"clic hors bouton", p.arg(2)});
-    for (const auto& b : liste_boutons) b->clic = false;
     return;
   }
+  if (geste) return;
   trouve->clic = true;
+  trouve->doigt = e->id;
   if (trouve->btype == "court") {
     envoyer({"jouer son", "clic"});
-    // A second finger on a pressed button does not shrink it again: one release restores it.
-    if (!trouve->fixe() && !trouve->press) echelle(*trouve, 0.8);
+    if (!trouve->fixe()) echelle(*trouve, 0.8);
     trouve->press = true;
   }
 }
 
-void Gestionnaire_Boutons::relacher() {
-  test_bout = nullptr;
+void Gestionnaire_Boutons::deplacer(const Paquet& p) {
+  auto e = p.arg(2).objet_de<moteur::EvenementToucher>();
+  if (!e) return;
+  const double cote = cote_doigt();
   for (const auto& b : liste_boutons) {
     if (!b->clic) continue;
-    if (b->press && !b->fixe()) {
-      echelle(*b, 1.25);
-      b->press = false;
+    if (b->doigt != e->id) {
+      // Another finger that travels: a pinch or a swipe, which no button answers.
+      if (std::hypot(e->x - e->x_debut, e->y - e->y_debut) > cote / 4) annuler_tout();
+      return;
     }
-    test_bout = b;
+    // Off its area the button stands up again, as a phone's does; back on it, it goes down again.
+    const bool dessus = b->dans_zone(e->x, e->y, cote);
+    if (!dessus) {
+      relever(*b);
+    } else if (!b->press && b->btype == "court") {
+      if (!b->fixe()) echelle(*b, 0.8);
+      b->press = true;
+    }
   }
-  for (const auto& b : liste_boutons) b->clic = false;
+}
+
+void Gestionnaire_Boutons::relacher(const Paquet& p) {
+  test_bout = nullptr;
+  auto e = p.arg(2).objet_de<moteur::EvenementToucher>();
+  if (!e) return;
+  const double cote = cote_doigt();
+  for (const auto& b : liste_boutons) {
+    if (!b->clic || b->doigt != e->id) continue;
+    relever(*b);
+    b->clic = false;
+    // A button acts on a release inside its own area only: a finger slid away has changed its mind.
+    if (b->dans_zone(e->x, e->y, cote)) test_bout = b;
+  }
   // Sent after the walk: the reaction may delete any button, this one included.
   if (test_bout) {
     auto charge = liste({test_bout->fonc});
@@ -96,8 +160,12 @@ void Gestionnaire_Boutons::relacher() {
 void Gestionnaire_Boutons::recepteur(const std::string& nom, const Paquet& p) {
   if (nom == "debut clic") {
     presser(p);
+  } else if (nom == "move clic") {
+    deplacer(p);
   } else if (nom == "fin de clic") {
-    relacher();
+    relacher(p);
+  } else if (nom == "annuler clic") {
+    annuler_tout();
   } else if (nom == "creer bouton") {
     auto graph = demander({"creer graphisme", p.arg(2), p.arg(3), p.arg(4), p.arg(8)}).objet_de<Brisquet_Affichage>();
     if (!graph) {

@@ -13,6 +13,7 @@ class Gestionnaire_Boutons : public Gestionnaire {
   explicit Gestionnaire_Boutons(Regisseur_Director* r);
   std::vector<std::shared_ptr<Brisquet_Bouton>> liste_boutons;
   std::shared_ptr<Brisquet_Bouton> test_bout;
+
   void recepteur(const std::string& nom, const Paquet& paquet) override;
   void supprimer() override;
   // The layout's area changed and the scene followed it: each hit area moves with its picture.
@@ -21,8 +22,14 @@ class Gestionnaire_Boutons : public Gestionnaire {
  private:
   std::shared_ptr<Brisquet_Bouton> trouver(const Valeur& v) const;
   void supprimer_bouton(const std::shared_ptr<Brisquet_Bouton>& b);
+  // The button under the point: its picture's rectangle first, then the nearest finger-sized area.
+  [[nodiscard]] std::shared_ptr<Brisquet_Bouton> sous_le_doigt(double x, double y) const;
+  [[nodiscard]] static double cote_doigt();
   void presser(const Paquet& p);
-  void relacher();
+  void deplacer(const Paquet& p);
+  void relacher(const Paquet& p);
+  void annuler_tout();
+  static void relever(Brisquet_Bouton& b);
   static void echelle(const Brisquet_Bouton& b, double facteur);
 };
 

@@ -34,7 +34,9 @@ void Gestionnaire_Evenements::toucher_ecran(const moteur::EvenementToucher& e) {
     envoyer({"fin de clic", ev});
     std::erase_if(liste_clic, meme_doigt);
   } else if (ev->phase == "cancelled") {
-    std::erase_if(liste_clic, meme_doigt);  // sends nothing; the finger is gone
+    // The system took the finger back (a gesture of its own): its press must neither fire nor stay down.
+    envoyer({"annuler clic", ev});
+    std::erase_if(liste_clic, meme_doigt);
   }
 }
 
