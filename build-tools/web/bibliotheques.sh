@@ -300,7 +300,7 @@ build_sqlite() {
     (cd "$b" && "$work/src/$pkg/configure" --disable-tcl --disable-readline --disable-load-extension) &&
       make -C "$b" -j "$jobs" sqlite3.c &&
       emcc -Oz -DNDEBUG -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON \
-        -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_UTF16 \
+        -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_UTF16 \
         -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TRACE -DSQLITE_DEFAULT_MEMSTATUS=0 \
         -c "$b/sqlite3.c" -o "$b/sqlite3.o" &&
       emar rcs "$staged/lib/libsqlite3.a" "$b/sqlite3.o" &&
