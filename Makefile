@@ -69,3 +69,4 @@ test-web: web
 	@cd tests/web && if ! cmp -s package-lock.json node_modules/.oribelle-lock; then \
 	  npm ci --no-audit --no-fund && cp package-lock.json node_modules/.oribelle-lock; fi
 	node tests/web/navigateur.test.mjs
+	node tests/web/fluidite.test.mjs

@@ -5,6 +5,9 @@
 // The browser's side of the engine (Emscripten builds only).
 namespace moteur::web {
 
+// The canvas has at most this many pixels per CSS pixel, whatever the screen's density.
+inline constexpr double pixels_par_point_max = 2;
+
 // Mounts the documents folder on the browser's IndexedDB and fills it from there; `suite` runs once it is filled
 // (or, when IndexedDB cannot be read, once that is said: the game then plays without keeping anything).
 void monter_documents(const std::string& dossier, std::function<void()> suite);
