@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -128,6 +129,43 @@ TEST(Moteur, ObjectListenersComeBeforeTheGlobalOnes) {
   EXPECT_EQ(taps, 1) << "a tap begins and ends on the object";
   h.taper(10, 10);
   EXPECT_EQ(s.compte("debut clic"), 3);
+}
+
+TEST(Moteur, WorkAheadRunsInOrderAfterTheFramesOwnWorkAndNeverAllInTheFrameItIsAskedIn) {
+  test::Harnais h;
+  h.demarrer();
+  auto& app = h.app();
+  std::vector<std::string> fait;
+  // A piece that takes longer than a quarter of a frame ends the frame's share; one asked by a piece comes last.
+  const auto lent = [&](const std::string& nom) {
+    return [&fait, nom] {
+      fait.push_back(nom);
+      const Uint64 fin = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() / 100;  // 10 ms
+      while (SDL_GetPerformanceCounter() < fin) {
+      }
+    };
+  };
+  app.en_avance(lent("a"));
+  app.en_avance([&] {
+    fait.push_back("b");
+    app.en_avance([&] { fait.push_back("d"); });
+  });
+  app.en_avance(lent("c"));
+  app.en_avance(nullptr);  // nothing to do is not a piece
+  EXPECT_EQ(app.travaux_en_avance(), 3u);
+  const auto ordre_image = app.par_image;
+  app.par_image = [&] {
+    fait.push_back("image");
+    if (ordre_image) ordre_image();
+  };
+  h.images(1);
+  EXPECT_EQ(fait, (std::vector<std::string>{"image", "a"}));
+  h.images(1);
+  EXPECT_EQ(fait, (std::vector<std::string>{"image", "a", "image", "b", "c"}));
+  h.images(1);
+  EXPECT_EQ(fait, (std::vector<std::string>{"image", "a", "image", "b", "c", "image", "d"}));
+  EXPECT_EQ(app.travaux_en_avance(), 0u);
+  app.par_image = ordre_image;
 }
 
 TEST(Moteur, TheLetterboxMapsPixelsToContent) {

@@ -276,6 +276,7 @@ void Application::basculer_plein_ecran() {
 }
 
 Application::~Application() {
+  en_avance_.clear();
   scene_.reset();
   animations_.vider();
   Images::instance().vider();
@@ -618,6 +619,16 @@ void Application::pas() {
   animations_.avancer(temps_ms_);
   scene_->avancer_sprites(duree_image_ms);
   if (par_image) par_image();
+  // At least one piece, then more while the frame has spent less than a quarter of its time on them.
+  const Uint64 debut_avance = SDL_GetPerformanceCounter();
+  while (avance_permise_ && !en_avance_.empty()) {
+    auto travail = std::move(en_avance_.front());
+    en_avance_.pop_front();
+    travail();
+    const double ecoule_ms = static_cast<double>(SDL_GetPerformanceCounter() - debut_avance) * 1000.0 /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+    if (ecoule_ms > duree_image_ms / 4) break;
+  }
   // Drawn only when something visible changed; the window keeps showing the last frame otherwise.
   const bool tout = a_redessiner_;
   const bool change = scene_->releve_changement() || tout;
@@ -636,6 +647,23 @@ void Application::pas() {
       rendu(renderer_), surface->format->format, [this](Rendu& r) { dessiner(r); }, tout);
   SDL_RenderFlush(renderer_);
   if (!zones.empty()) SDL_UpdateWindowSurfaceRects(fenetre_, zones.data(), static_cast<int>(zones.size()));
+}
+
+void Application::en_avance(std::function<void()> travail) {
+  if (travail) en_avance_.push_back(std::move(travail));
+}
+
+void Application::preparer_image(const std::string& chemin) {
+  en_avance([chemin] { Images::instance().reserver(chemin); });
+  en_avance([this, chemin] {
+    if (renderer_ == nullptr) return;
+    // Only while it waits for its user: one already shown has its texture, one gone is not brought back.
+    if (const auto g = Images::instance().reservee(chemin)) g->texture(renderer_);
+  });
+}
+
+void Application::preparer_texte(const std::string& police, int taille, const std::string& texte_utf8) {
+  en_avance([police, taille, texte_utf8] { Polices::instance().mesurer(police, taille, texte_utf8); });
 }
 
 Rendu Application::rendu(SDL_Renderer* renderer) {
@@ -711,7 +739,9 @@ void Application::image_navigateur(void* application) {
   for (int n = 0; n < 4 && app.en_marche_ && app.retard_ms_ >= duree_image_ms - 2; ++n) {
     const long avant = app.images_dessinees_;
     const double debut = emscripten_get_now();
+    app.avance_permise_ = n == 0;  // work ahead adds to one step only, not to each step that catches up
     app.pas();
+    app.avance_permise_ = true;
     app.retard_ms_ -= duree_image_ms;
     if (app.images_dessinees_ == avant) continue;
     app.duree_derniere_image_ms_ = emscripten_get_now() - debut;

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +84,14 @@ class Application {
   bool dessiner_hors_ecran();
   // The next frame is drawn even if the scene did not change (the window was exposed or resized).
   void redessiner() { a_redessiner_ = true; }
+  // Work done ahead of its need, one piece a frame (in a browser, one per frame it shows), after the frame's own
+  // work: a screen that would otherwise decode or open all it needs in its first frame finds it ready.
+  void en_avance(std::function<void()> travail);
+  // Ahead: the picture decoded and held (`Images::reserver`), then its texture made for the window.
+  void preparer_image(const std::string& chemin);
+  // Ahead: the font opened at the sizes a text of this size is measured and drawn at, these letters measured.
+  void preparer_texte(const std::string& police, int taille, const std::string& texte_utf8);
+  [[nodiscard]] std::size_t travaux_en_avance() const { return en_avance_.size(); }
   // Frames in which the scene was drawn (headless: would have been drawn).
   [[nodiscard]] long images_dessinees() const { return images_dessinees_; }
 #ifdef __EMSCRIPTEN__
@@ -148,6 +157,8 @@ class Application {
   bool en_marche_ = true, sortie_envoyee_ = false, sans_ecran_ = false;
   bool plein_ecran_ = false;
   int largeur_fenetre_ = 960, hauteur_fenetre_ = 640;  // the window's size out of full screen
+  std::deque<std::function<void()>> en_avance_;
+  bool avance_permise_ = true;  // false for the catching-up steps of a browser frame
   std::map<long, std::shared_ptr<EvenementToucher>> doigts_;
   std::map<long, std::vector<ObjetRef>> taps_;
   std::map<long, std::weak_ptr<ObjetAffichage>> focus_;

@@ -5,6 +5,7 @@
 
 #include "Code/bases_essai.hpp"
 #include "harnais.hpp"
+#include "manager_base_questions.hpp"
 
 using tarvex::ListeRef;
 using tarvex::Valeur;
@@ -189,6 +190,51 @@ TEST_F(BaseQuestions, ANewOpeningReplacesTheConnectionsAndQuittingClosesThem) {
   EXPECT_TRUE(compter("expert").absent());
   EXPECT_EQ(lire("expert", 1).liste()->taille(), 0u);
   EXPECT_EQ(h.lignes_contenant("difficulte inconnue \"expert\""), 2);
+}
+
+// Opened ahead (the loading screen's frames), the bank the game's start takes is the one opened then: its files
+// gone meanwhile, it still reads them; a faulty file tried ahead says nothing then and fails the start as it would
+// have without.
+TEST_F(BaseQuestions, OpenedAheadTheStartTakesTheOpenedFilesAndAFaultyOneStillFailsIt) {
+  struct Cas {
+    const char* nom;
+    int images;       // frames stepped after the preparation was asked; 0: the start opens everything
+    bool sans_table;  // antiquemoyen has no questions table
+    bool ouverte;
+  };
+  const Cas cas[] = {
+      {"prepared", 40, false, true},
+      {"not yet", 0, false, false},
+      {"prepared, faulty", 40, true, false},
+  };
+  for (const auto& c : cas) {
+    res.theme("antique", 2, 3, 4);
+    if (c.sans_table) res.creer_base("antiquemoyen", "CREATE TABLE autre (id INTEGER);");
+    Manager_Questions_Base::preparer("antique");
+    h.images(c.images);
+    if (c.images > 0) {
+      EXPECT_EQ(h.app().travaux_en_avance(), 0u) << c.nom;
+    }
+    const int lignes = h.lignes_contenant("ERREUR");
+    // Files opened already read on, whatever becomes of them on disk; the others cannot open. The faulty one stays
+    // for the start to find it faulty and say so, once.
+    if (!c.sans_table) {
+      for (const char* d : {"facile", "moyen", "difficile"})
+        std::filesystem::remove(res.base(std::string("antique") + d));
+    }
+    EXPECT_EQ(ouvrir(), Valeur(c.ouverte)) << c.nom;
+    if (c.ouverte) {
+      EXPECT_EQ(textes(lire("difficile", 4)).at(0), "antiquedifficile 4") << c.nom;
+      EXPECT_EQ(compter("moyen"), Valeur(3)) << c.nom;
+      EXPECT_EQ(h.lignes_contenant("ERREUR"), lignes) << c.nom;
+    } else {
+      EXPECT_GE(h.lignes_contenant("ERREUR"), lignes + 1) << c.nom;
+      EXPECT_TRUE(compter("facile").absent()) << c.nom;
+    }
+    if (c.sans_table) {
+      EXPECT_EQ(h.lignes_contenant("table questions illisible (no such table: questions)"), 1) << c.nom;
+    }
+  }
 }
 
 TEST_F(BaseQuestions, OutsideAGameTheBankIgnoresEverything) {

@@ -2,6 +2,8 @@
 
 #include "brisquet_affichage.hpp"
 #include "brisquet_bouton.hpp"
+#include "manager_intro_menu_themes.hpp"
+#include "manager_jeu_admin.hpp"
 #include "tools.hpp"
 
 using moteur::Assouplissement;
@@ -164,6 +166,9 @@ void Vue_Menu_Themes_Intro::loading(const std::string& signal_theme) {
   bool connu = false;
   for (const Theme& t : themes) connu = connu || signal_theme == t.signal;
   if (!connu) return;
+  // The loading screen's second is the game's to prepare.
+  if (const auto theme = Manager_Menu_Themes_Intro::cle_du_theme(signal_theme))
+    Manager_Admin_Jeu::preparer(*director, *theme);
   envoyer({"detruire textes records"});
   envoyer({"boutons couic"});
   ++dessin_;
