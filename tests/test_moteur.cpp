@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -131,41 +130,30 @@ TEST(Moteur, ObjectListenersComeBeforeTheGlobalOnes) {
   EXPECT_EQ(s.compte("debut clic"), 3);
 }
 
-TEST(Moteur, WorkAheadRunsInOrderAfterTheFramesOwnWorkAndNeverAllInTheFrameItIsAskedIn) {
+// One piece a frame, whatever it costs: a seeded game plays the same however fast the machine.
+TEST(Moteur, WorkAheadRunsOnePieceAFrameInOrderAfterTheFramesOwnWork) {
   test::Harnais h;
   h.demarrer();
   auto& app = h.app();
+  ASSERT_EQ(app.travaux_en_avance(), 0u);
   std::vector<std::string> fait;
-  // A piece that takes longer than a quarter of a frame ends the frame's share; one asked by a piece comes last.
-  const auto lent = [&](const std::string& nom) {
-    return [&fait, nom] {
-      fait.push_back(nom);
-      const Uint64 fin = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() / 100;  // 10 ms
-      while (SDL_GetPerformanceCounter() < fin) {
-      }
-    };
-  };
-  app.en_avance(lent("a"));
+  app.en_avance([&] { fait.emplace_back("a"); });
   app.en_avance([&] {
-    fait.push_back("b");
-    app.en_avance([&] { fait.push_back("d"); });
+    fait.emplace_back("b");
+    app.en_avance([&] { fait.emplace_back("d"); });  // asked by a piece: after those asked before it
   });
-  app.en_avance(lent("c"));
   app.en_avance(nullptr);  // nothing to do is not a piece
+  app.en_avance([&] { fait.emplace_back("c"); });
   EXPECT_EQ(app.travaux_en_avance(), 3u);
-  const auto ordre_image = app.par_image;
+  const auto par_image = app.par_image;
   app.par_image = [&] {
-    fait.push_back("image");
-    if (ordre_image) ordre_image();
+    fait.emplace_back("|");
+    if (par_image) par_image();
   };
-  h.images(1);
-  EXPECT_EQ(fait, (std::vector<std::string>{"image", "a"}));
-  h.images(1);
-  EXPECT_EQ(fait, (std::vector<std::string>{"image", "a", "image", "b", "c"}));
-  h.images(1);
-  EXPECT_EQ(fait, (std::vector<std::string>{"image", "a", "image", "b", "c", "image", "d"}));
+  h.images(5);
+  app.par_image = par_image;
+  EXPECT_EQ(fait, (std::vector<std::string>{"|", "a", "|", "b", "|", "c", "|", "d", "|"}));
   EXPECT_EQ(app.travaux_en_avance(), 0u);
-  app.par_image = ordre_image;
 }
 
 TEST(Moteur, TheLetterboxMapsPixelsToContent) {

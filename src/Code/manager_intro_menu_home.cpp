@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "manager_jeu_admin.hpp"
+
 void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;
   if (nom == "lancer menu home") {
@@ -29,7 +31,10 @@ void Manager_Menu_Home_Intro::lancer_menu() {
     envoyer({"recommencer"});
     return;
   }
-  envoyer({"afficher menu home", partie_sauvegardee() ? "continuer" : "jouer"});
+  const bool reprise = partie_sauvegardee();
+  // A game continued starts from this menu, without the loading screen: it is prepared while the menu shows.
+  if (reprise) Manager_Admin_Jeu::preparer(*director, demander({"recuperer_sauvegarde"}).liste()->at(1).texte());
+  envoyer({"afficher menu home", reprise ? "continuer" : "jouer"});
 }
 
 void Manager_Menu_Home_Intro::jouer() {

@@ -619,16 +619,7 @@ void Application::pas() {
   animations_.avancer(temps_ms_);
   scene_->avancer_sprites(duree_image_ms);
   if (par_image) par_image();
-  // At least one piece, then more while the frame has spent less than a quarter of its time on them.
-  const Uint64 debut_avance = SDL_GetPerformanceCounter();
-  while (avance_permise_ && !en_avance_.empty()) {
-    auto travail = std::move(en_avance_.front());
-    en_avance_.pop_front();
-    travail();
-    const double ecoule_ms = static_cast<double>(SDL_GetPerformanceCounter() - debut_avance) * 1000.0 /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
-    if (ecoule_ms > duree_image_ms / 4) break;
-  }
+  if (avance_permise_ && !en_avance_.empty()) avancer_en_avance();
   // Drawn only when something visible changed; the window keeps showing the last frame otherwise.
   const bool tout = a_redessiner_;
   const bool change = scene_->releve_changement() || tout;
@@ -647,6 +638,24 @@ void Application::pas() {
       rendu(renderer_), surface->format->format, [this](Rendu& r) { dessiner(r); }, tout);
   SDL_RenderFlush(renderer_);
   if (!zones.empty()) SDL_UpdateWindowSurfaceRects(fenetre_, zones.data(), static_cast<int>(zones.size()));
+}
+
+void Application::avancer_en_avance() {
+#ifdef __EMSCRIPTEN__
+  // At least one piece, then more while the frame has spent less than a quarter of its time on them: a slow phone
+  // gets through the loading screen's work in as few of its frames as it can bear.
+  const double debut = emscripten_get_now();
+  do {
+    auto travail = std::move(en_avance_.front());
+    en_avance_.pop_front();
+    travail();
+  } while (!en_avance_.empty() && emscripten_get_now() - debut < duree_image_ms / 4);
+#else
+  // One piece a frame: what a frame does never depends on the time it took, so a seeded game plays the same.
+  auto travail = std::move(en_avance_.front());
+  en_avance_.pop_front();
+  travail();
+#endif
 }
 
 void Application::en_avance(std::function<void()> travail) {

@@ -84,8 +84,9 @@ class Application {
   bool dessiner_hors_ecran();
   // The next frame is drawn even if the scene did not change (the window was exposed or resized).
   void redessiner() { a_redessiner_ = true; }
-  // Work done ahead of its need, one piece a frame (in a browser, one per frame it shows), after the frame's own
-  // work: a screen that would otherwise decode or open all it needs in its first frame finds it ready.
+  // Work done ahead of its need, one piece a frame (in a browser, in the first step of a frame it shows, more pieces
+  // while they take under a quarter of a frame), after the frame's own work: a screen that would otherwise decode or
+  // open all it needs in its first frame finds it ready.
   void en_avance(std::function<void()> travail);
   // Ahead: the picture decoded and held (`Images::reserver`), then its texture made for the window.
   void preparer_image(const std::string& chemin);
@@ -129,6 +130,7 @@ class Application {
   Rendu rendu(SDL_Renderer* renderer);
   void retenir_fenetre();
   bool rendu_hors_ecran();
+  void avancer_en_avance();
 #ifdef __EMSCRIPTEN__
   static void image_navigateur(void* application);
   double derniere_image_ms_ = -1, retard_ms_ = 0, duree_derniere_image_ms_ = 0;
