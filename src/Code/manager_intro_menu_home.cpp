@@ -3,6 +3,7 @@
 #include <string>
 
 #include "manager_jeu_admin.hpp"
+#include "vue_intro_menu_themes.hpp"
 
 void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;
@@ -31,6 +32,7 @@ void Manager_Menu_Home_Intro::lancer_menu() {
     envoyer({"recommencer"});
     return;
   }
+  Vue_Menu_Themes_Intro::preparer(*director);
   const bool reprise = partie_sauvegardee();
   // A game continued starts from this menu, without the loading screen: it is prepared while the menu shows.
   if (reprise) Manager_Admin_Jeu::preparer(*director, demander({"recuperer_sauvegarde"}).liste()->at(1).texte());

@@ -1,5 +1,6 @@
 #include "vue_intro_menu_themes.hpp"
 
+#include "Moteur/application.hpp"
 #include "brisquet_affichage.hpp"
 #include "brisquet_bouton.hpp"
 #include "manager_intro_menu_themes.hpp"
@@ -24,6 +25,14 @@ void Vue_Menu_Themes_Intro::recepteur(const std::string& nom, const tarvex::Paqu
   } else if (nom == "relancerBTN") {
     relancer();
   }
+}
+
+void Vue_Menu_Themes_Intro::preparer(const Director& d) {
+  auto& app = moteur::Application::instance();
+  for (const Theme& t : themes) app.preparer_image(t.image);
+  for (const char* f : {"tete_cont", "fenetre mode1", "fenetre mode2", "bouton changer", "loading"})
+    app.preparer_image(std::string("Graphismes/") + f + ".png");
+  app.preparer_texte(d.font4, 16, "Vous etes Niveau 0123456789/");
 }
 
 void Vue_Menu_Themes_Intro::supprimer() {
