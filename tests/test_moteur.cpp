@@ -135,6 +135,7 @@ TEST(Moteur, WorkAheadRunsOnePieceAFrameInOrderAfterTheFramesOwnWork) {
   test::Harnais h;
   h.demarrer();
   auto& app = h.app();
+  for (int i = 0; i < 200 && app.travaux_en_avance() > 0; ++i) h.images(1);  // the menus prepare their own
   ASSERT_EQ(app.travaux_en_avance(), 0u);
   std::vector<std::string> fait;
   app.en_avance([&] { fait.emplace_back("a"); });

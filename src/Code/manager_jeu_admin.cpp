@@ -20,6 +20,11 @@ void Manager_Admin_Jeu::preparer(const Director& d, const std::string& theme) {
                                                         {&d.font2, 16}, {&d.font3, 16}, {&d.font1, 17}, {&d.font1, 15},
                                                         {&d.font1, 13}, {&d.font4, 19}};
   for (const auto& [police, taille] : polices) app.preparer_texte(*police, taille, lettres);
+  // The options, and the score line at its mode's sizes (its shadow drawn at twice the half size).
+  const bool blitz = d.mode == "blitz";
+  app.preparer_texte(d.font4, 17, lettres);
+  app.preparer_texte(d.font2, blitz ? 22 : 18, lettres);
+  app.preparer_texte(d.font3, blitz ? 43 : 35, lettres);
 }
 
 void Manager_Admin_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {

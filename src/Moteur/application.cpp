@@ -611,6 +611,14 @@ void Application::lire_evenements_sdl() {
 }
 
 void Application::pas() {
+  pas_image();
+  if (avance_permise_ && !en_avance_.empty()) avancer_en_avance();
+}
+
+void Application::pas_image() {
+#ifdef __EMSCRIPTEN__
+  const double debut = emscripten_get_now();
+#endif
   if (fenetre_ != nullptr || SDL_WasInit(SDL_INIT_EVENTS) != 0) lire_evenements_sdl();
   ++numero_image_;
   temps_ms_ += duree_image_ms;
@@ -619,7 +627,12 @@ void Application::pas() {
   animations_.avancer(temps_ms_);
   scene_->avancer_sprites(duree_image_ms);
   if (par_image) par_image();
-  if (avance_permise_ && !en_avance_.empty()) avancer_en_avance();
+#ifdef __EMSCRIPTEN__
+  // A step whose own work took a frame's time (a screen built) draws in the next browser frame, not in the same task:
+  // the page shows its last picture a frame longer rather than freezing for both. Never twice in a row.
+  dessin_reporte_ = !dessin_reporte_ && emscripten_get_now() - debut > duree_image_ms;
+  if (dessin_reporte_) return;
+#endif
   // Drawn only when something visible changed; the window keeps showing the last frame otherwise.
   const bool tout = a_redessiner_;
   const bool change = scene_->releve_changement() || tout;
@@ -752,6 +765,10 @@ void Application::image_navigateur(void* application) {
     app.pas();
     app.avance_permise_ = true;
     app.retard_ms_ -= duree_image_ms;
+    if (app.dessin_reporte_) {
+      app.retard_ms_ = std::min(app.retard_ms_, 0.0);  // the drawing waits for the next browser frame
+      break;
+    }
     if (app.images_dessinees_ == avant) continue;
     app.duree_derniere_image_ms_ = emscripten_get_now() - debut;
     if (avant == 0 && app.a_la_premiere_image) app.a_la_premiere_image();

@@ -131,8 +131,10 @@ class Application {
   void retenir_fenetre();
   bool rendu_hors_ecran();
   void avancer_en_avance();
+  void pas_image();  // a frame without the work ahead
 #ifdef __EMSCRIPTEN__
   static void image_navigateur(void* application);
+  bool dessin_reporte_ = false;  // the last step's drawing waits for the next browser frame
   double derniere_image_ms_ = -1, retard_ms_ = 0, duree_derniere_image_ms_ = 0;
 #endif
 

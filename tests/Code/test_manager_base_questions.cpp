@@ -198,21 +198,21 @@ TEST_F(BaseQuestions, ANewOpeningReplacesTheConnectionsAndQuittingClosesThem) {
 TEST_F(BaseQuestions, OpenedAheadTheStartTakesTheOpenedFilesAndAFaultyOneStillFailsIt) {
   struct Cas {
     const char* nom;
-    int images;       // frames stepped after the preparation was asked; 0: the start opens everything
+    bool prepare;     // frames stepped until the preparation is done; else the start opens everything
     bool sans_table;  // antiquemoyen has no questions table
     bool ouverte;
   };
   const Cas cas[] = {
-      {"prepared", 40, false, true},
-      {"not yet", 0, false, false},
-      {"prepared, faulty", 40, true, false},
+      {"prepared", true, false, true},
+      {"not yet", false, false, false},
+      {"prepared, faulty", true, true, false},
   };
   for (const auto& c : cas) {
     res.theme("antique", 2, 3, 4);
     if (c.sans_table) res.creer_base("antiquemoyen", "CREATE TABLE autre (id INTEGER);");
     Manager_Questions_Base::preparer("antique");
-    h.images(c.images);
-    if (c.images > 0) {
+    if (c.prepare) {
+      for (int i = 0; i < 200 && h.app().travaux_en_avance() > 0; ++i) h.images(1);
       EXPECT_EQ(h.app().travaux_en_avance(), 0u) << c.nom;
     }
     const int lignes = h.lignes_contenant("ERREUR");

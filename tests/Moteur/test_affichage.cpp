@@ -172,7 +172,7 @@ TEST_F(AffichageChangement, AReservedPictureWaitsDecodedForItsFirstUserWhoThenHo
   image->retirer();
   image.reset();
   ASSERT_EQ(images.reservee(chemin), nullptr);
-  const std::size_t avant = images.en_memoire();
+  const std::size_t avant = images.en_memoire(), reservees = images.reservees();  // the menus' own included
 
   std::weak_ptr<moteur::Graphisme> suivie;
   {
@@ -184,11 +184,11 @@ TEST_F(AffichageChangement, AReservedPictureWaitsDecodedForItsFirstUserWhoThenHo
   }
   EXPECT_FALSE(suivie.expired()) << "held by the reserve alone";
   EXPECT_EQ(images.en_memoire(), avant + 1);
-  EXPECT_EQ(images.reservees(), 1u);
+  EXPECT_EQ(images.reservees(), reservees + 1);
 
   auto premiere = std::make_shared<moteur::Image>(chemin);
   EXPECT_EQ(images.reservee(chemin), nullptr) << "taken by its first user";
-  EXPECT_EQ(images.reservees(), 0u);
+  EXPECT_EQ(images.reservees(), reservees);
   EXPECT_EQ(images.prendre(chemin).get(), suivie.lock().get()) << "the same picture, not read again";
   EXPECT_EQ(premiere->largeur(), 100);
   premiere.reset();
