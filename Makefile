@@ -72,3 +72,4 @@ test-web: web
 	node tests/web/chargement.test.mjs
 	node tests/web/sauvegardes.test.mjs
 	node tests/web/toucher.test.mjs
+	node tests/web/fluidite.test.mjs

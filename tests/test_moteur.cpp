@@ -130,6 +130,33 @@ TEST(Moteur, ObjectListenersComeBeforeTheGlobalOnes) {
   EXPECT_EQ(s.compte("debut clic"), 3);
 }
 
+// One piece a frame, whatever it costs: a seeded game plays the same however fast the machine.
+TEST(Moteur, WorkAheadRunsOnePieceAFrameInOrderAfterTheFramesOwnWork) {
+  test::Harnais h;
+  h.demarrer();
+  auto& app = h.app();
+  for (int i = 0; i < 200 && app.travaux_en_avance() > 0; ++i) h.images(1);  // the menus prepare their own
+  ASSERT_EQ(app.travaux_en_avance(), 0u);
+  std::vector<std::string> fait;
+  app.en_avance([&] { fait.emplace_back("a"); });
+  app.en_avance([&] {
+    fait.emplace_back("b");
+    app.en_avance([&] { fait.emplace_back("d"); });  // asked by a piece: after those asked before it
+  });
+  app.en_avance(nullptr);  // nothing to do is not a piece
+  app.en_avance([&] { fait.emplace_back("c"); });
+  EXPECT_EQ(app.travaux_en_avance(), 3u);
+  const auto par_image = app.par_image;
+  app.par_image = [&] {
+    fait.emplace_back("|");
+    if (par_image) par_image();
+  };
+  h.images(5);
+  app.par_image = par_image;
+  EXPECT_EQ(fait, (std::vector<std::string>{"|", "a", "|", "b", "|", "c", "|", "d", "|"}));
+  EXPECT_EQ(app.travaux_en_avance(), 0u);
+}
+
 TEST(Moteur, TheLetterboxMapsPixelsToContent) {
   moteur::Ecran e;
   e.disposer(1387, 640);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -83,17 +84,95 @@ void Manager_Questions_Base::recepteur(const std::string& nom, const tarvex::Paq
     if (auto r = choisir_dans_bdd(p.arg(2).texte(), static_cast<long long>(n))) p.expediteur->get_data = std::move(r);
   } else if (nom == "signal quitter") {
     fermer_bdd();
+    fermer_reserve();
   }
 }
 
+void Manager_Questions_Base::fermer(Connexion& c) {
+  sqlite3_finalize(c.compte);
+  sqlite3_finalize(c.lecture);
+  sqlite3_close_v2(c.db);
+  c = Connexion{};
+}
+
 void Manager_Questions_Base::fermer_bdd() {
-  for (auto& c : connexions_) {
-    sqlite3_finalize(c.compte);
-    sqlite3_finalize(c.lecture);
-    sqlite3_close_v2(c.db);
-    c = Connexion{};
-  }
+  for (auto& c : connexions_) fermer(c);
   ouverte_ = false;
+}
+
+std::vector<Manager_Questions_Base::Reservee>& Manager_Questions_Base::reserve() {
+  static std::vector<Reservee> ouvertes;
+  return ouvertes;
+}
+
+void Manager_Questions_Base::fermer_reserve() {
+  for (auto& r : reserve()) fermer(r.c);
+  reserve().clear();
+}
+
+std::string Manager_Questions_Base::fichier(const std::string& theme, std::size_t i) {
+  return moteur::Application::instance().stockage().chemin_ressource("Donnees/" + theme + difficultes[i] + ".db");
+}
+
+std::optional<std::string> Manager_Questions_Base::ouvrir(const std::string& fichier, Connexion& c, int etape) {
+  std::optional<std::string> raison;
+  if (etape == 0) {
+    if (sqlite3_open_v2(uri_immuable(fichier).c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK)
+      raison = c.db != nullptr ? std::string("ouverture impossible (") + sqlite3_errmsg(c.db) + ")"
+                               : std::string("ouverture impossible");
+  } else if (etape == 1) {
+    sqlite3_exec(c.db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
+  } else if (etape == 2) {
+    // Reads no table: the query machinery's first run, apart from the reading of the schema that follows.
+    sqlite3_exec(c.db, "SELECT 1", nullptr, nullptr, nullptr);
+  } else {
+    // Preparing both statements checks the file, its table and the columns read.
+    sqlite3_stmt** s = etape == 3 ? &c.compte : &c.lecture;
+    if (sqlite3_prepare_v2(c.db, etape == 3 ? requete_compte : requete_lecture, -1, s, nullptr) != SQLITE_OK)
+      raison = std::string("table questions illisible (") + sqlite3_errmsg(c.db) + ")";
+  }
+  if (raison) fermer(c);
+  return raison;
+}
+
+std::optional<std::string> Manager_Questions_Base::ouvrir(const std::string& fichier, Connexion& c, int depuis,
+                                                          int jusqua) {
+  for (int e = depuis; e < jusqua; ++e) {
+    if (auto raison = ouvrir(fichier, c, e)) return raison;
+  }
+  return std::nullopt;
+}
+
+void Manager_Questions_Base::preparer(const std::string& theme) {
+  bool connu = false;
+  for (const char* t : themes) connu = connu || theme == t;
+  if (!connu) return;
+  std::vector<std::string> voulus;
+  for (std::size_t i = 0; i < difficultes.size(); ++i) voulus.push_back(fichier(theme, i));
+  const void* application = &moteur::Application::instance();
+  std::erase_if(reserve(), [&](Reservee& r) {
+    if (r.application == application && std::find(voulus.begin(), voulus.end(), r.fichier) != voulus.end())
+      return false;
+    fermer(r.c);
+    return true;
+  });
+  for (const std::string& f : voulus) {
+    for (int etape = 0; etape < etapes_ouverture; ++etape) {
+      moteur::Application::instance().en_avance([f, etape, application] {
+        auto& ouvertes = reserve();
+        auto r = std::find_if(ouvertes.begin(), ouvertes.end(), [&](const Reservee& o) { return o.fichier == f; });
+        if (etape == 0 && r == ouvertes.end()) r = ouvertes.insert(ouvertes.end(), Reservee{f, {}, 0, application});
+        // Taken meanwhile, or failed: one that does not open is left to the game's start, which says why.
+        if (r == ouvertes.end() || r->etapes != etape) return;
+        if (ouvrir(f, r->c, etape)) {
+          ouvertes.erase(r);
+          return;
+        }
+        r->etapes = etape + 1;
+      });
+    }
+  }
 }
 
 bool Manager_Questions_Base::initialiser_bdd() {
@@ -105,21 +184,28 @@ bool Manager_Questions_Base::initialiser_bdd() {
     moteur::journal("ERREUR : base de questions : theme inconnu \"" + theme + "\", aucune base ouverte");
     return false;
   }
-  const auto& stockage = moteur::Application::instance().stockage();
   bool ok = true;
   for (std::size_t i = 0; i < connexions_.size(); ++i) {
-    const std::string fichier = stockage.chemin_ressource("Donnees/" + theme + difficultes[i] + ".db");
+    const std::string f = fichier(theme, i);
     Connexion& c = connexions_[i];
-    c.fichier = fichier;
-    if (sqlite3_open_v2(uri_immuable(fichier).c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
-        SQLITE_OK) {
-      signaler(fichier, c.db != nullptr ? std::string("ouverture impossible (") + sqlite3_errmsg(c.db) + ")"
-                                        : std::string("ouverture impossible"));
+    auto& ouvertes = reserve();
+    int faites = 0;
+    if (const auto r = std::find_if(
+            ouvertes.begin(), ouvertes.end(),
+            [&](const Reservee& o) { return o.fichier == f && o.application == &moteur::Application::instance(); });
+        r != ouvertes.end()) {
+      c = r->c;
+      faites = r->etapes;
+      ouvertes.erase(r);
+    }
+    c.fichier = f;
+    if (const auto raison = ouvrir(f, c, faites, etapes_ouverture)) {
+      signaler(f, *raison);
       ok = false;
       continue;
     }
-    sqlite3_exec(c.db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
-    // Every thousand steps of a query: past its limit it stops, and the game is told it failed.
+    // Every thousand steps of a query: past its limit it stops, and the game is told it failed. Set here, where the
+    // connection stays for the game: one opened ahead was moved out of the reserve.
     sqlite3_progress_handler(
         c.db, 1000,
         [](void* ctx) {
@@ -128,13 +214,6 @@ bool Manager_Questions_Base::initialiser_bdd() {
           return cx.arretee ? 1 : 0;
         },
         &c);
-    // Preparing both statements checks the file, its table and the columns read.
-    if (sqlite3_prepare_v2(c.db, requete_compte, -1, &c.compte, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(c.db, requete_lecture, -1, &c.lecture, nullptr) != SQLITE_OK) {
-      signaler(fichier, std::string("table questions illisible (") + sqlite3_errmsg(c.db) + ")");
-      ok = false;
-      continue;
-    }
     if (!est_une_table(c)) ok = false;
   }
   if (!ok) {

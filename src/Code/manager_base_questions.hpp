@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "director.hpp"
 #include "regisseur_manager.hpp"
@@ -27,6 +28,10 @@ class Manager_Questions_Base : public tarvex::Manager {
   // cannot be read.
   tarvex::ListeRef choisir_dans_bdd(const std::string& diffic, long long id);
   void fermer_bdd();
+  // The theme's three databases opened ahead, one a frame, for the next `initialiser_bdd` to take; those of another
+  // theme opened ahead are closed.
+  static void preparer(const std::string& theme);
+  static void fermer_reserve();
 
   // Slot order: 1 easy, 2 medium, 3 hard.
   static constexpr std::array<const char*, 3> difficultes = {"facile", "moyen", "difficile"};
@@ -51,4 +56,21 @@ class Manager_Questions_Base : public tarvex::Manager {
   std::array<Connexion, 3> connexions_{};
   bool ouverte_ = false;
   Connexion* connexion(const std::string& diffic);
+  // Opening a file takes these steps (the first use of each costs the most in a browser, which compiles the code
+  // it runs on its first call): each may run in a frame of its own.
+  static constexpr int etapes_ouverture = 5;
+  // Step `etape` (0 to etapes_ouverture - 1) of opening the file with its two statements; the reason when it cannot
+  // be used (and nothing left open).
+  static std::optional<std::string> ouvrir(const std::string& fichier, Connexion& c, int etape);
+  static std::optional<std::string> ouvrir(const std::string& fichier, Connexion& c, int depuis, int jusqua);
+  static void fermer(Connexion& c);
+  static std::string fichier(const std::string& theme, std::size_t i);
+  // Opened ahead, by file, with the steps done.
+  struct Reservee {
+    std::string fichier;
+    Connexion c;
+    int etapes = 0;
+    const void* application = nullptr;  // a later one (a test's) opens its files afresh
+  };
+  static std::vector<Reservee>& reserve();
 };

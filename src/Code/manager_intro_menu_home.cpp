@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "manager_jeu_admin.hpp"
+#include "vue_intro_menu_themes.hpp"
 #include "Moteur/application.hpp"
 #include "Moteur/stockage.hpp"
 #include "regisseur_manager.hpp"
@@ -38,7 +40,11 @@ void Manager_Menu_Home_Intro::lancer_menu() {
     envoyer({"recommencer"});
     return;
   }
-  envoyer({"afficher menu home", partie_sauvegardee() ? "continuer" : "jouer"});
+  Vue_Menu_Themes_Intro::preparer(*director);
+  const bool reprise = partie_sauvegardee();
+  // A game continued starts from this menu, without the loading screen: it is prepared while the menu shows.
+  if (reprise) Manager_Admin_Jeu::preparer(*director, demander({"recuperer_sauvegarde"}).liste()->at(1).texte());
+  envoyer({"afficher menu home", reprise ? "continuer" : "jouer"});
 }
 
 // In a browser what the next screen shows may still be on its way (the eras' menu's pictures and fonts, the saved

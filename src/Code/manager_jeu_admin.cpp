@@ -1,7 +1,31 @@
 #include "manager_jeu_admin.hpp"
 
 #include "Moteur/application.hpp"
+#include "manager_base_questions.hpp"
 #include "tools.hpp"
+
+void Manager_Admin_Jeu::preparer(const Director& d, const std::string& theme) {
+  auto& app = moteur::Application::instance();
+  Manager_Questions_Base::preparer(theme);
+  // In the order the game's start and its first screens show them; the theme's own first.
+  for (const char* f : {"decor", "anim_yeux", "anim_saut", "anim_non", "anim_bravo", "anim_doigt"})
+    app.preparer_image("Graphismes/" + theme + "/" + f + ".png");
+  for (const char* f :
+       {"niveau 1", "bulle", "bouton menu", "bouton repondre", "bouton fuir", "couronne", "vie", "check", "checkred",
+        "bouton indice", "bouton joker", "couronne_enorme", "check_enorme", "checkred_enorme", "croix"})
+    app.preparer_image(std::string("Graphismes/") + f + ".png");
+  // The fonts at the sizes of the level screen, the question and the answer: opening one costs more than a text.
+  const std::string lettres = "Niveau 0123456789 facile moyen difficile";
+  const std::pair<const std::string*, int> polices[] = {{&d.font2, 60}, {&d.font3, 59}, {&d.font2, 35}, {&d.font3, 34},
+                                                        {&d.font2, 16}, {&d.font3, 16}, {&d.font1, 17}, {&d.font1, 15},
+                                                        {&d.font1, 13}, {&d.font4, 19}};
+  for (const auto& [police, taille] : polices) app.preparer_texte(*police, taille, lettres);
+  // The options, and the score line at its mode's sizes (its shadow drawn at twice the half size).
+  const bool blitz = d.mode == "blitz";
+  app.preparer_texte(d.font4, 17, lettres);
+  app.preparer_texte(d.font2, blitz ? 22 : 18, lettres);
+  app.preparer_texte(d.font3, blitz ? 43 : 35, lettres);
+}
 
 void Manager_Admin_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;

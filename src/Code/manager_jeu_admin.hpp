@@ -13,6 +13,9 @@ class Manager_Admin_Jeu : public tarvex::Manager {
 
   void demarrage_du_jeu();
   void retour_menu();
+  // Ahead of a game in this theme (while the loading screen shows): its pictures decoded and its databases opened,
+  // a piece a frame, so that its first frames do not freeze the screen.
+  static void preparer(const Director& d, const std::string& theme);
 
   static constexpr const char* message_sans_questions =
       "Les questions de cette \xe9poque ne peuvent pas \xeatre lues. R\xe9installez le jeu.";

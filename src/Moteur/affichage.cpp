@@ -517,6 +517,11 @@ void Images::configurer(const std::string& dossier_ressources) {
 }
 
 std::shared_ptr<Graphisme> Images::prendre(const std::string& chemin) {
+  if (const auto r = reserve_.empty() ? reserve_.end() : reserve_.find(chemin); r != reserve_.end()) {
+    auto g = std::move(r->second);  // its user holds it from now on
+    reserve_.erase(r);
+    return g;
+  }
   auto& place = graphismes_[chemin];
   if (auto g = place.lock()) return g;
   const auto connue = tailles_.find(chemin);
@@ -543,7 +548,20 @@ void Images::oublier_textures(SDL_Renderer* renderer) {
   }
 }
 
+std::shared_ptr<Graphisme> Images::reserver(const std::string& chemin) {
+  if (const auto r = reserve_.find(chemin); r != reserve_.end()) return r->second;
+  auto g = prendre(chemin);
+  reserve_[chemin] = g;
+  return g;
+}
+
+std::shared_ptr<Graphisme> Images::reservee(const std::string& chemin) const {
+  const auto r = reserve_.find(chemin);
+  return r == reserve_.end() ? nullptr : r->second;
+}
+
 void Images::vider() {
+  reserve_.clear();
   oublier_textures(nullptr);
   graphismes_.clear();
   tailles_.clear();

@@ -216,6 +216,12 @@ class Images {
   bool taille(const std::string& chemin, int& w, int& h);
   // Before a renderer goes: the textures it made go first.
   void oublier_textures(SDL_Renderer* renderer);
+  // Decodes the picture now, ahead of its first user, and holds it until an object takes it (or `vider`): the
+  // screen that shows it then finds it ready.
+  std::shared_ptr<Graphisme> reserver(const std::string& chemin);
+  // The picture held for its first user, if it still waits for one.
+  [[nodiscard]] std::shared_ptr<Graphisme> reservee(const std::string& chemin) const;
+  [[nodiscard]] std::size_t reservees() const { return reserve_.size(); }
   void vider();
   [[nodiscard]] const std::string& dossier() const { return dossier_; }
   [[nodiscard]] std::size_t en_memoire() const;  // pictures held by at least one object
@@ -224,6 +230,7 @@ class Images {
   std::string dossier_;
   std::map<std::string, std::weak_ptr<Graphisme>> graphismes_;
   std::map<std::string, std::pair<int, int>> tailles_;
+  std::map<std::string, std::shared_ptr<Graphisme>> reserve_;
 };
 
 class Image : public ObjetAffichage {

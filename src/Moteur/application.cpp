@@ -373,6 +373,7 @@ void Application::basculer_plein_ecran() {
 }
 
 Application::~Application() {
+  en_avance_.clear();
   scene_.reset();
   animations_.vider();
   Images::instance().vider();
@@ -718,6 +719,14 @@ void Application::lire_evenements_sdl() {
 }
 
 void Application::pas() {
+  pas_image();
+  if (avance_permise_ && !en_avance_.empty()) avancer_en_avance();
+}
+
+void Application::pas_image() {
+#ifdef __EMSCRIPTEN__
+  const double debut = emscripten_get_now();
+#endif
   if (fenetre_ != nullptr || SDL_WasInit(SDL_INIT_EVENTS) != 0) lire_evenements_sdl();
   verifier_plein_ecran();
   ++numero_image_;
@@ -727,6 +736,12 @@ void Application::pas() {
   animations_.avancer(temps_ms_);
   scene_->avancer_sprites(duree_image_ms);
   if (par_image) par_image();
+#ifdef __EMSCRIPTEN__
+  // A step whose own work took a frame's time (a screen built) draws in the next browser frame, not in the same task:
+  // the page shows its last picture a frame longer rather than freezing for both. Never twice in a row.
+  dessin_reporte_ = !dessin_reporte_ && emscripten_get_now() - debut > duree_image_ms;
+  if (dessin_reporte_) return;
+#endif
   // Drawn only when something visible changed; the window keeps showing the last frame otherwise.
   const bool tout = a_redessiner_;
   const bool change = scene_->releve_changement() || tout;
@@ -745,6 +760,41 @@ void Application::pas() {
       rendu(renderer_), surface->format->format, [this](Rendu& r) { dessiner(r); }, tout);
   SDL_RenderFlush(renderer_);
   if (!zones.empty()) SDL_UpdateWindowSurfaceRects(fenetre_, zones.data(), static_cast<int>(zones.size()));
+}
+
+void Application::avancer_en_avance() {
+#ifdef __EMSCRIPTEN__
+  // At least one piece, then more while the frame has spent less than a quarter of its time on them: a slow phone
+  // gets through the loading screen's work in as few of its frames as it can bear.
+  const double debut = emscripten_get_now();
+  do {
+    auto travail = std::move(en_avance_.front());
+    en_avance_.pop_front();
+    travail();
+  } while (!en_avance_.empty() && emscripten_get_now() - debut < duree_image_ms / 4);
+#else
+  // One piece a frame: what a frame does never depends on the time it took, so a seeded game plays the same.
+  auto travail = std::move(en_avance_.front());
+  en_avance_.pop_front();
+  travail();
+#endif
+}
+
+void Application::en_avance(std::function<void()> travail) {
+  if (travail) en_avance_.push_back(std::move(travail));
+}
+
+void Application::preparer_image(const std::string& chemin) {
+  en_avance([chemin] { Images::instance().reserver(chemin); });
+  en_avance([this, chemin] {
+    if (renderer_ == nullptr) return;
+    // Only while it waits for its user: one already shown has its texture, one gone is not brought back.
+    if (const auto g = Images::instance().reservee(chemin)) g->texture(renderer_);
+  });
+}
+
+void Application::preparer_texte(const std::string& police, int taille, const std::string& texte_utf8) {
+  en_avance([police, taille, texte_utf8] { Polices::instance().mesurer(police, taille, texte_utf8); });
 }
 
 Rendu Application::rendu(SDL_Renderer* renderer) {
@@ -820,8 +870,14 @@ void Application::image_navigateur(void* application) {
   for (int n = 0; n < 4 && app.en_marche_ && app.retard_ms_ >= duree_image_ms - 2; ++n) {
     const long avant = app.images_dessinees_;
     const double debut = emscripten_get_now();
+    app.avance_permise_ = n == 0;  // work ahead adds to one step only, not to each step that catches up
     app.pas();
+    app.avance_permise_ = true;
     app.retard_ms_ -= duree_image_ms;
+    if (app.dessin_reporte_) {
+      app.retard_ms_ = std::min(app.retard_ms_, 0.0);  // the drawing waits for the next browser frame
+      break;
+    }
     if (app.images_dessinees_ == avant) continue;
     app.duree_derniere_image_ms_ = emscripten_get_now() - debut;
     if (avant == 0 && app.a_la_premiere_image) app.a_la_premiere_image();

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,6 +92,15 @@ class Application {
   void disposer(int largeur_px, int hauteur_px);
   // The next frame is drawn even if the scene did not change (the window was exposed or resized).
   void redessiner() { a_redessiner_ = true; }
+  // Work done ahead of its need, one piece a frame (in a browser, in the first step of a frame it shows, more pieces
+  // while they take under a quarter of a frame), after the frame's own work: a screen that would otherwise decode or
+  // open all it needs in its first frame finds it ready.
+  void en_avance(std::function<void()> travail);
+  // Ahead: the picture decoded and held (`Images::reserver`), then its texture made for the window.
+  void preparer_image(const std::string& chemin);
+  // Ahead: the font opened at the sizes a text of this size is measured and drawn at, these letters measured.
+  void preparer_texte(const std::string& police, int taille, const std::string& texte_utf8);
+  [[nodiscard]] std::size_t travaux_en_avance() const { return en_avance_.size(); }
   // Frames in which the scene was drawn (headless: would have been drawn).
   [[nodiscard]] long images_dessinees() const { return images_dessinees_; }
   // Content units in one point of the window (a CSS pixel in a browser), whatever the display's pixel density.
@@ -134,8 +144,11 @@ class Application {
   void taille_changee();
   void verifier_plein_ecran();
   bool rendu_hors_ecran();
+  void avancer_en_avance();
+  void pas_image();  // a frame without the work ahead
 #ifdef __EMSCRIPTEN__
   static void image_navigateur(void* application);
+  bool dessin_reporte_ = false;  // the last step's drawing waits for the next browser frame
   double derniere_image_ms_ = -1, retard_ms_ = 0, duree_derniere_image_ms_ = 0;
 #endif
 
@@ -164,6 +177,8 @@ class Application {
   bool plein_ecran_ = false;
   long verification_plein_ecran_ = -1;  // the frame at which full screen must have given the window its size
   int largeur_fenetre_ = 960, hauteur_fenetre_ = 640;  // the window's size out of full screen
+  std::deque<std::function<void()>> en_avance_;
+  bool avance_permise_ = true;  // false for the catching-up steps of a browser frame
   std::map<long, std::shared_ptr<EvenementToucher>> doigts_;
   std::map<long, std::vector<ObjetRef>> taps_;
   std::map<long, std::weak_ptr<ObjetAffichage>> focus_;

@@ -5,6 +5,9 @@
 // The browser's side of the engine (Emscripten builds only).
 namespace moteur::web {
 
+// The canvas has at most this many pixels per CSS pixel, whatever the screen's density.
+inline constexpr double pixels_par_point_max = 2;
+
 // Fills the documents folder (in memory) from the browser's IndexedDB; `suite` runs once it is filled. Only one tab
 // writes to IndexedDB: another tab that plays meanwhile is told so in an alert and keeps nothing. Without IndexedDB,
 // or when it cannot be read, the game plays without keeping anything, which it says once.

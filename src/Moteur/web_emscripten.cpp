@@ -1,5 +1,7 @@
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "Moteur/application.hpp"
@@ -374,7 +376,15 @@ EM_JS(double, js_graine_appareil, (), {
     return 0;
   }
 });
+EM_JS(double, js_pixels_par_point, (), { return (typeof devicePixelRatio == "number" && devicePixelRatio) || 1; });
 // clang-format on
+
+// SDL asks this for the canvas's backing store (SDL_WINDOW_ALLOW_HIGHDPI), at its creation and at every resize. Defined
+// here, it stands for the browser's own: a phone at three pixels per CSS pixel would have the canvas filled, read and
+// composited at 2.25 times the pixels of two, for a picture the eye hardly tells apart.
+extern "C" double emscripten_get_device_pixel_ratio() {
+  return std::clamp(js_pixels_par_point(), 1.0, moteur::web::pixels_par_point_max);
+}
 
 namespace moteur::web {
 

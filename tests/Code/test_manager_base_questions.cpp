@@ -302,6 +302,51 @@ TEST_F(BaseQuestions, ANewOpeningReplacesTheConnectionsAndQuittingClosesThem) {
   EXPECT_EQ(h.lignes_contenant("difficulte inconnue \"expert\""), 2);
 }
 
+// Opened ahead (the loading screen's frames), the bank the game's start takes is the one opened then: its files
+// gone meanwhile, it still reads them; a faulty file tried ahead says nothing then and fails the start as it would
+// have without.
+TEST_F(BaseQuestions, OpenedAheadTheStartTakesTheOpenedFilesAndAFaultyOneStillFailsIt) {
+  struct Cas {
+    const char* nom;
+    bool prepare;     // frames stepped until the preparation is done; else the start opens everything
+    bool sans_table;  // antiquemoyen has no questions table
+    bool ouverte;
+  };
+  const Cas cas[] = {
+      {"prepared", true, false, true},
+      {"not yet", false, false, false},
+      {"prepared, faulty", true, true, false},
+  };
+  for (const auto& c : cas) {
+    res.theme("antique", 2, 3, 4);
+    if (c.sans_table) res.creer_base("antiquemoyen", "CREATE TABLE autre (id INTEGER);");
+    Manager_Questions_Base::preparer("antique");
+    if (c.prepare) {
+      for (int i = 0; i < 200 && h.app().travaux_en_avance() > 0; ++i) h.images(1);
+      EXPECT_EQ(h.app().travaux_en_avance(), 0u) << c.nom;
+    }
+    const int lignes = h.lignes_contenant("ERREUR");
+    // Files opened already read on, whatever becomes of them on disk; the others cannot open. The faulty one stays
+    // for the start to find it faulty and say so, once.
+    if (!c.sans_table) {
+      for (const char* d : {"facile", "moyen", "difficile"})
+        std::filesystem::remove(res.base(std::string("antique") + d));
+    }
+    EXPECT_EQ(ouvrir(), Valeur(c.ouverte)) << c.nom;
+    if (c.ouverte) {
+      EXPECT_EQ(textes(lire("difficile", 4)).at(0), "antiquedifficile 4") << c.nom;
+      EXPECT_EQ(compter("moyen"), Valeur(3)) << c.nom;
+      EXPECT_EQ(h.lignes_contenant("ERREUR"), lignes) << c.nom;
+    } else {
+      EXPECT_GE(h.lignes_contenant("ERREUR"), lignes + 1) << c.nom;
+      EXPECT_TRUE(compter("facile").absent()) << c.nom;
+    }
+    if (c.sans_table) {
+      EXPECT_EQ(h.lignes_contenant("table questions illisible (no such table: questions)"), 1) << c.nom;
+    }
+  }
+}
+
 TEST_F(BaseQuestions, OutsideAGameTheBankIgnoresEverything) {
   res.theme("antique", 2, 2, 2);
   sonde->envoyer({"supprimer manager", "base questions"});

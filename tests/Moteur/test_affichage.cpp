@@ -171,6 +171,36 @@ TEST_F(AffichageChangement, APictureIsReadOnceAndGoesWithItsLastUser) {
   EXPECT_EQ(h_, 50);
 }
 
+TEST_F(AffichageChangement, AReservedPictureWaitsDecodedForItsFirstUserWhoThenHoldsItAlone) {
+  const std::string chemin = "Essais/rect100x50.png";
+  auto& images = Images::instance();
+  image->retirer();
+  image.reset();
+  ASSERT_EQ(images.reservee(chemin), nullptr);
+  const std::size_t avant = images.en_memoire(), reservees = images.reservees();  // the menus' own included
+
+  std::weak_ptr<moteur::Graphisme> suivie;
+  {
+    const auto reservee = images.reserver(chemin);
+    ASSERT_NE(reservee, nullptr);
+    EXPECT_EQ(reservee->largeur(), 100);  // read already, with no object showing it
+    EXPECT_EQ(images.reserver(chemin), reservee) << "reserved once";
+    suivie = reservee;
+  }
+  EXPECT_FALSE(suivie.expired()) << "held by the reserve alone";
+  EXPECT_EQ(images.en_memoire(), avant + 1);
+  EXPECT_EQ(images.reservees(), reservees + 1);
+
+  auto premiere = std::make_shared<moteur::Image>(chemin);
+  EXPECT_EQ(images.reservee(chemin), nullptr) << "taken by its first user";
+  EXPECT_EQ(images.reservees(), reservees);
+  EXPECT_EQ(images.prendre(chemin).get(), suivie.lock().get()) << "the same picture, not read again";
+  EXPECT_EQ(premiere->largeur(), 100);
+  premiere.reset();
+  EXPECT_TRUE(suivie.expired()) << "it goes with its last user, the reserve no longer holds it";
+  EXPECT_EQ(images.en_memoire(), avant);
+}
+
 // The box's pixels, each worked out from its distance to the edge: the picture the fast drawing must give exactly.
 std::vector<Uint8> boite_pixel_par_pixel(int pw, int ph, double rayon, double t, moteur::Couleur f, moteur::Couleur c) {
   const auto octet = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };

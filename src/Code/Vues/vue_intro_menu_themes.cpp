@@ -1,8 +1,11 @@
 #include "vue_intro_menu_themes.hpp"
 
+#include "Moteur/application.hpp"
 #include "Moteur/stockage.hpp"
 #include "brisquet_affichage.hpp"
 #include "brisquet_bouton.hpp"
+#include "manager_intro_menu_themes.hpp"
+#include "manager_jeu_admin.hpp"
 #include "tools.hpp"
 
 using moteur::Assouplissement;
@@ -23,6 +26,14 @@ void Vue_Menu_Themes_Intro::recepteur(const std::string& nom, const tarvex::Paqu
   } else if (nom == "relancerBTN") {
     relancer();
   }
+}
+
+void Vue_Menu_Themes_Intro::preparer(const Director& d) {
+  auto& app = moteur::Application::instance();
+  for (const Theme& t : themes) app.preparer_image(t.image);
+  for (const char* f : {"tete_cont", "fenetre mode1", "fenetre mode2", "bouton changer", "loading"})
+    app.preparer_image(std::string("Graphismes/") + f + ".png");
+  app.preparer_texte(d.font4, 16, "Vous etes Niveau 0123456789/");
 }
 
 void Vue_Menu_Themes_Intro::supprimer() {
@@ -168,6 +179,9 @@ void Vue_Menu_Themes_Intro::loading(const std::string& signal_theme) {
   bool connu = false;
   for (const Theme& t : themes) connu = connu || signal_theme == t.signal;
   if (!connu) return;
+  // The loading screen's second is the game's to prepare.
+  if (const auto theme = Manager_Menu_Themes_Intro::cle_du_theme(signal_theme))
+    Manager_Admin_Jeu::preparer(*director, *theme);
   envoyer({"detruire textes records"});
   envoyer({"boutons couic"});
   ++dessin_;

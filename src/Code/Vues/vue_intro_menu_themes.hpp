@@ -18,6 +18,8 @@ class Vue_Menu_Themes_Intro : public tarvex::Manager {
   explicit Vue_Menu_Themes_Intro(Director* d) : tarvex::Manager(d, "vue menu themes") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
   void supprimer() override;
+  // Ahead of the menu (while the home menu shows): its pictures decoded, the records' font opened.
+  static void preparer(const Director& d);
 
   struct Theme {
     const char* image;
