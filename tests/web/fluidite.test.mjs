@@ -7,12 +7,12 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
 import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { page_construite } from './lancement.mjs';
 
 import { Joueur, decrire } from './joueur.mjs';
 import { servir } from './serveur.mjs';
@@ -43,9 +43,7 @@ let navigateur, serveur, profil;
 const chiffres = [];
 
 before(async () => {
-  for (const f of ['index.html', 'oribelle.js', 'oribelle.wasm', 'oribelle.data']) {
-    assert.ok(existsSync(path.join(dossier_page, f)), `${f} absent de ${dossier_page} : lancer make web`);
-  }
+  page_construite();
   await mkdir(dossier_captures, { recursive: true });
   serveur = await servir(dossier_page);
   profil = await mkdtemp(path.join(os.tmpdir(), 'oribelle-chromium-'));

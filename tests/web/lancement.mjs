@@ -1,6 +1,6 @@
 // Headless Chromium for the browser tests, and tabs whose uncaught errors are gathered.
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -25,11 +25,20 @@ function chromium() {
   throw new Error('chromium introuvable (paquet Debian chromium, ou variable CHROMIUM)');
 }
 
-// A browser of its own profile; `fermer` removes the profile too.
-export async function lancer_navigateur(options = []) {
-  for (const f of ['index.html', 'oribelle.js', 'oribelle.wasm', 'oribelle.data']) {
+// The built page is there: its script, wasm and resource lots, named after their content in fichiers.json.
+export function page_construite() {
+  const liste = path.join(dossier_page, 'fichiers.json');
+  assert.ok(existsSync(liste), `fichiers.json absent de ${dossier_page} : lancer make web`);
+  const fichiers = JSON.parse(readFileSync(liste, 'utf8'));
+  for (const f of ['index.html', fichiers.js, fichiers.wasm, ...fichiers.lots.map((l) => l.fichier)]) {
     assert.ok(existsSync(path.join(dossier_page, f)), `${f} absent de ${dossier_page} : lancer make web`);
   }
+  return fichiers;
+}
+
+// A browser of its own profile; `fermer` removes the profile too.
+export async function lancer_navigateur(options = []) {
+  page_construite();
   const profil = await mkdtemp(path.join(os.tmpdir(), 'oribelle-chromium-'));
   const navigateur = await puppeteer.launch({
     executablePath: chromium(),
