@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
+#include "Moteur/affichage.hpp"
 #include "Moteur/animation.hpp"
 #include "Moteur/ecran.hpp"
 #include "Moteur/journal.hpp"
@@ -155,6 +157,25 @@ TEST(Moteur, WorkAheadRunsOnePieceAFrameInOrderAfterTheFramesOwnWork) {
   app.par_image = par_image;
   EXPECT_EQ(fait, (std::vector<std::string>{"|", "a", "|", "b", "|", "c", "|", "d", "|"}));
   EXPECT_EQ(app.travaux_en_avance(), 0u);
+}
+
+// In a browser a lot may arrive after the screen that prepares its pictures: one prepared before its file is there
+// is not remembered as missing, and reads when it comes.
+TEST(Moteur, WorkAheadLeavesAPictureNotYetThereToBeReadWhenItArrives) {
+  test::Harnais h;
+  h.demarrer();
+  auto& app = h.app();
+  for (int i = 0; i < 200 && app.travaux_en_avance() > 0; ++i) h.images(1);
+  const std::string dossier = moteur::Images::instance().dossier();
+  const std::string nom = "Graphismes/en-route-" + std::to_string(::getpid()) + ".png";
+  app.preparer_image(nom);
+  for (int i = 0; i < 10 && app.travaux_en_avance() > 0; ++i) h.images(1);
+  EXPECT_EQ(h.lignes_contenant("image illisible : " + nom), 0) << "nothing to say of a file not yet there";
+  std::filesystem::copy_file(dossier + "/Graphismes/loading.png", dossier + "/" + nom);
+  int w = 0, hauteur = 0;
+  EXPECT_TRUE(moteur::Images::instance().taille(nom, w, hauteur)) << "read once it is there";
+  EXPECT_GT(w, 0);
+  std::filesystem::remove(dossier + "/" + nom);
 }
 
 TEST(Moteur, TheLetterboxMapsPixelsToContent) {

@@ -784,8 +784,13 @@ void Application::en_avance(std::function<void()> travail) {
   if (travail) en_avance_.push_back(std::move(travail));
 }
 
+// Work ahead takes only files already there: in a browser a lot may still be on its way, and a picture or font
+// tried before it arrives would be remembered as missing for the whole run.
 void Application::preparer_image(const std::string& chemin) {
-  en_avance([chemin] { Images::instance().reserver(chemin); });
+  en_avance([chemin] {
+    std::error_code ec;
+    if (std::filesystem::exists(Images::instance().dossier() + "/" + chemin, ec)) Images::instance().reserver(chemin);
+  });
   en_avance([this, chemin] {
     if (renderer_ == nullptr) return;
     // Only while it waits for its user: one already shown has its texture, one gone is not brought back.
@@ -794,7 +799,9 @@ void Application::preparer_image(const std::string& chemin) {
 }
 
 void Application::preparer_texte(const std::string& police, int taille, const std::string& texte_utf8) {
-  en_avance([police, taille, texte_utf8] { Polices::instance().mesurer(police, taille, texte_utf8); });
+  en_avance([police, taille, texte_utf8] {
+    if (Polices::instance().presente(police)) Polices::instance().mesurer(police, taille, texte_utf8);
+  });
 }
 
 Rendu Application::rendu(SDL_Renderer* renderer) {

@@ -38,6 +38,11 @@ const Polices::Entree& Polices::entree(const std::string& police) const {
   return it->second;
 }
 
+bool Polices::presente(const std::string& police) const {
+  std::error_code ec;
+  return std::filesystem::exists(dossier_ + "/" + entree(police).fichier, ec);
+}
+
 TTF_Font* Polices::ouvrir(const std::string& fichier, int taille_px) {
   const auto cle = std::make_pair(fichier, taille_px);
   if (auto it = ouvertes_.find(cle); it != ouvertes_.end()) return it->second;

@@ -17,6 +17,8 @@ class Polices {
   // "Comic Sans MS", "#44 Font", "#44 Font Shadow", "Trebuchet MS"; anything else is the system font.
   static constexpr const char* police_systeme = "systeme";
 
+  // The font's file is there (in a browser, its lot may still be on its way).
+  [[nodiscard]] bool presente(const std::string& police) const;
   // Width and height, in content units, of a one-line text at this size.
   std::pair<int, int> mesurer(const std::string& police, int taille, const std::string& texte_utf8);
   // Renders one line, `finesse` times larger than its size in content units. An outline-only

@@ -3,14 +3,13 @@
 // Run by `make test-web`; ORIBELLE_WEB names another folder to serve than build/web, CHROMIUM another browser.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { lancer_navigateur } from './lancement.mjs';
 
 import { Joueur } from './joueur.mjs';
 import { servir } from './serveur.mjs';
@@ -34,45 +33,17 @@ const limite_chargement_ms = 120 * 1000;
 const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 const mo = (octets) => (octets >= 1e6 ? `${(octets / 1e6).toFixed(2)} MB` : `${(octets / 1e3).toFixed(1)} kB`);
 
-function chromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const nom of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${nom}`], { encoding: 'utf8' }).trim();
-    } catch {
-      // not this one
-    }
-  }
-  throw new Error('chromium introuvable (paquet Debian chromium, ou variable CHROMIUM)');
-}
-
-let navigateur, profil;
+let navigateur;
 const chiffres = [];
 
 before(async () => {
   assert.ok(existsSync(path.join(dossier_page, 'index.html')), `index.html absent de ${dossier_page} : lancer make web`);
   await mkdir(dossier_captures, { recursive: true });
-  profil = await mkdtemp(path.join(os.tmpdir(), 'oribelle-chargement-'));
-  navigateur = await puppeteer.launch({
-    executablePath: chromium(),
-    headless: true,
-    userDataDir: profil,
-    args: [
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--enable-unsafe-swiftshader',
-      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    ],
-  });
+  navigateur = await lancer_navigateur([], { verifier_page: false });
 });
 
 after(async () => {
-  await navigateur?.close();
-  if (profil) await rm(profil, { recursive: true, force: true });
+  await navigateur?.fermer();
   if (chiffres.length === 0) return;
   const large = Math.max(...chiffres.map(([nom]) => nom.length));
   console.log('\nMesures du chargement (a titre indicatif) :');

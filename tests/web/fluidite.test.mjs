@@ -6,13 +6,10 @@
 // browser that composites without a GPU.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
-import os from 'node:os';
+import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
-import { page_construite } from './lancement.mjs';
+import { lancer_navigateur, page_construite } from './lancement.mjs';
 
 import { Joueur, decrire } from './joueur.mjs';
 import { servir } from './serveur.mjs';
@@ -27,49 +24,19 @@ const ralenti = 4;
 const limite_test_ms = 8 * 60 * 1000;
 const limite_chargement_ms = 90 * 1000;
 
-function chromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const nom of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${nom}`], { encoding: 'utf8' }).trim();
-    } catch {
-      // not this one
-    }
-  }
-  throw new Error('chromium introuvable (paquet Debian chromium, ou variable CHROMIUM)');
-}
-
-let navigateur, serveur, profil;
+let navigateur, serveur;
 const chiffres = [];
 
 before(async () => {
   page_construite();
   await mkdir(dossier_captures, { recursive: true });
   serveur = await servir(dossier_page);
-  profil = await mkdtemp(path.join(os.tmpdir(), 'oribelle-chromium-'));
-  navigateur = await puppeteer.launch({
-    executablePath: chromium(),
-    headless: true,
-    userDataDir: profil,
-    args: [
-      // A phone composites the canvas on its GPU; here SwiftShader stands for it. Without (ORIBELLE_SANS_GPU=1, as
-      // navigateur.test.mjs runs), the browser reads the whole canvas back on its main thread after each drawn frame.
-      ...(process.env.ORIBELLE_SANS_GPU ? ['--disable-gpu'] : ['--use-gl=angle', '--use-angle=swiftshader']),
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--enable-unsafe-swiftshader',
-      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    ],
-  });
+  navigateur = await lancer_navigateur([], { gpu: !process.env.ORIBELLE_SANS_GPU, verifier_page: false });
 });
 
 after(async () => {
-  await navigateur?.close();
+  await navigateur?.fermer();
   await serveur?.fermer();
-  if (profil) await rm(profil, { recursive: true, force: true });
   if (chiffres.length === 0) return;
   const large = Math.max(...chiffres.map(([nom]) => nom.length));
   console.log(`\nMesures au processeur ralenti ${ralenti} fois, ${telephone.width}x${telephone.height} a l'echelle ${telephone.deviceScaleFactor} (sans seuil) :`);

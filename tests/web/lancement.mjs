@@ -37,15 +37,17 @@ export function page_construite() {
 }
 
 // A browser of its own profile; `fermer` removes the profile too.
-export async function lancer_navigateur(options = []) {
-  page_construite();
+// `gpu`: the canvas composited on a GPU as a phone does (SwiftShader stands for it); without, the browser reads the
+// whole canvas back on its main thread after each drawn frame.
+export async function lancer_navigateur(options = [], { gpu = false, verifier_page = true } = {}) {
+  if (verifier_page) page_construite();
   const profil = await mkdtemp(path.join(os.tmpdir(), 'oribelle-chromium-'));
   const navigateur = await puppeteer.launch({
     executablePath: chromium(),
     headless: true,
     userDataDir: profil,
     args: [
-      '--disable-gpu',
+      ...(gpu ? ['--use-gl=angle', '--use-angle=swiftshader'] : ['--disable-gpu']),
       '--disable-quic',
       '--no-first-run',
       '--disable-background-networking',

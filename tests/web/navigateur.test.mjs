@@ -2,14 +2,12 @@
 // Run by `make test-web`; ORIBELLE_WEB names another folder to serve than build/web, CHROMIUM another browser.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
-import os from 'node:os';
+import { mkdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import { lancer_navigateur } from './lancement.mjs';
 
 import { Joueur, decrire } from './joueur.mjs';
 import { servir } from './serveur.mjs';
@@ -28,19 +26,7 @@ const limite_chargement_ms = 90 * 1000;
 
 const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-function chromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const nom of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${nom}`], { encoding: 'utf8' }).trim();
-    } catch {
-      // not this one
-    }
-  }
-  throw new Error('chromium introuvable (paquet Debian chromium, ou variable CHROMIUM)');
-}
-
-let navigateur, serveur, profil, fichiers;
+let navigateur, serveur, fichiers;
 const chiffres = [];
 
 before(async () => {
@@ -52,29 +38,12 @@ before(async () => {
   }
   await mkdir(dossier_captures, { recursive: true });
   serveur = await servir(dossier_page);
-  profil = await mkdtemp(path.join(os.tmpdir(), 'oribelle-chromium-'));
-  navigateur = await puppeteer.launch({
-    executablePath: chromium(),
-    headless: true, // --headless=new
-    userDataDir: profil,
-    args: [
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      // Without a GPU, WebGL runs on SwiftShader, which Chromium now wants asked for by name.
-      '--enable-unsafe-swiftshader',
-      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    ],
-  });
+  navigateur = await lancer_navigateur([], { verifier_page: false });
 });
 
 after(async () => {
-  await navigateur?.close();
+  await navigateur?.fermer();
   await serveur?.fermer();
-  if (profil) await rm(profil, { recursive: true, force: true });
   if (chiffres.length === 0) return;
   const large = Math.max(...chiffres.map(([nom]) => nom.length));
   console.log('\nMesures (a titre indicatif, sans seuil) :');
