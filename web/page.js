@@ -143,7 +143,9 @@
         if (i > 0) file_lots.unshift(file_lots.splice(i, 1)[0]);
       });
       return besoins.every(function (n) { return lots[n].arrive; });
-    }
+    },
+    // Some lot is still to come: work ahead on a file not yet there waits for it rather than giving up.
+    en_route: function () { return en_cours !== null || file_lots.length > 0; }
   };
 
   var worker_demande = false;

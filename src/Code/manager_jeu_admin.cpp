@@ -1,11 +1,14 @@
 #include "manager_jeu_admin.hpp"
 
+#include "Moteur/affichage.hpp"
 #include "Moteur/application.hpp"
 #include "manager_base_questions.hpp"
 #include "tools.hpp"
 
 void Manager_Admin_Jeu::preparer(const Director& d, const std::string& theme) {
   auto& app = moteur::Application::instance();
+  // What an earlier preparation held and no screen took goes: only one game is prepared at a time.
+  moteur::Images::instance().lacher_reserve();
   Manager_Questions_Base::preparer(theme);
   // In the order the game's start and its first screens show them; the theme's own first.
   for (const char* f : {"decor", "anim_yeux", "anim_saut", "anim_non", "anim_bravo", "anim_doigt"})

@@ -222,6 +222,8 @@ class Images {
   // The picture held for its first user, if it still waits for one.
   [[nodiscard]] std::shared_ptr<Graphisme> reservee(const std::string& chemin) const;
   [[nodiscard]] std::size_t reservees() const { return reserve_.size(); }
+  // Lets go of the pictures still waiting for a user that never came (a game prepared, then not played that way).
+  void lacher_reserve() { reserve_.clear(); }
   void vider();
   [[nodiscard]] const std::string& dossier() const { return dossier_; }
   [[nodiscard]] std::size_t en_memoire() const;  // pictures held by at least one object

@@ -767,11 +767,13 @@ void Application::avancer_en_avance() {
   // At least one piece, then more while the frame has spent less than a quarter of its time on them: a slow phone
   // gets through the loading screen's work in as few of its frames as it can bear.
   const double debut = emscripten_get_now();
+  // Only the pieces there when the frame began: one asked again (a file still on its way) waits for the next.
+  std::size_t restants = en_avance_.size();
   do {
     auto travail = std::move(en_avance_.front());
     en_avance_.pop_front();
     travail();
-  } while (!en_avance_.empty() && emscripten_get_now() - debut < duree_image_ms / 4);
+  } while (--restants > 0 && !en_avance_.empty() && emscripten_get_now() - debut < duree_image_ms / 4);
 #else
   // One piece a frame: what a frame does never depends on the time it took, so a seeded game plays the same.
   auto travail = std::move(en_avance_.front());
@@ -785,22 +787,30 @@ void Application::en_avance(std::function<void()> travail) {
 }
 
 // Work ahead takes only files already there: in a browser a lot may still be on its way, and a picture or font
-// tried before it arrives would be remembered as missing for the whole run.
+// tried before it arrives would be remembered as missing for the whole run. Such a piece waits for its lot, asked
+// again a frame later; a file that no lot brings is left to its user.
 void Application::preparer_image(const std::string& chemin) {
-  en_avance([chemin] {
-    std::error_code ec;
-    if (std::filesystem::exists(Images::instance().dossier() + "/" + chemin, ec)) Images::instance().reserver(chemin);
-  });
   en_avance([this, chemin] {
-    if (renderer_ == nullptr) return;
-    // Only while it waits for its user: one already shown has its texture, one gone is not brought back.
-    if (const auto g = Images::instance().reservee(chemin)) g->texture(renderer_);
+    std::error_code ec;
+    if (std::filesystem::exists(Images::instance().dossier() + "/" + chemin, ec)) {
+      Images::instance().reserver(chemin);
+      en_avance([this, chemin] {
+        if (renderer_ == nullptr) return;
+        // Only while it waits for its user: one already shown has its texture, one gone is not brought back.
+        if (const auto g = Images::instance().reservee(chemin)) g->texture(renderer_);
+      });
+    } else if (Stockage::ressources_en_route()) {
+      preparer_image(chemin);
+    }
   });
 }
 
 void Application::preparer_texte(const std::string& police, int taille, const std::string& texte_utf8) {
-  en_avance([police, taille, texte_utf8] {
-    if (Polices::instance().presente(police)) Polices::instance().mesurer(police, taille, texte_utf8);
+  en_avance([this, police, taille, texte_utf8] {
+    if (Polices::instance().presente(police))
+      Polices::instance().mesurer(police, taille, texte_utf8);
+    else if (Stockage::ressources_en_route())
+      preparer_texte(police, taille, texte_utf8);
   });
 }
 

@@ -50,6 +50,14 @@ std::string raison_ecriture(int e) {
 }
 }  // namespace
 
+bool Stockage::ressources_en_route() {
+#ifdef __EMSCRIPTEN__
+  return web::lots_en_route();
+#else
+  return false;
+#endif
+}
+
 bool Stockage::ressources_pretes([[maybe_unused]] const std::string& lot) {
 #ifdef __EMSCRIPTEN__
   return web::lot_pret(lot);

@@ -17,6 +17,8 @@ class Stockage {
   // Whether the resources of this lot (an era's code, "commun" for the game's) are all there. On a desktop they
   // always are; in a browser they arrive after the first frame, and asking puts the lot first in line.
   [[nodiscard]] static bool ressources_pretes(const std::string& lot);
+  // Some lot of resources is still on its way (never on a desktop).
+  [[nodiscard]] static bool ressources_en_route();
 
   // Reads only a regular file, never blocking: a missing file gives nothing and leaves `erreur` empty; a folder,
   // pipe, device, unreadable file or a file longer than `taille_max` gives nothing and says why in `erreur`.

@@ -26,6 +26,8 @@ double graine_appareil();
 // Whether the page has written this lot of resources (and the common one) under the resources folder; asking
 // fetches it first.
 bool lot_pret(const std::string& lot);
+// Some lot of resources is still on its way.
+bool lots_en_route();
 // A new tab, the page's own staying as it is.
 void ouvrir_onglet(const std::string& adresse);
 

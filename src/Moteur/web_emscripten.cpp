@@ -362,6 +362,8 @@ EM_JS(int, js_lot_pret, (const char* lot), {
   return !Module.oribelleLots || Module.oribelleLots.pret(UTF8ToString(lot)) ? 1 : 0;
 });
 
+EM_JS(int, js_lots_en_route, (), { return Module.oribelleLots && Module.oribelleLots.en_route() ? 1 : 0; });
+
 EM_JS(void, js_ouvrir_onglet, (const char* adresse), { window.open(UTF8ToString(adresse), "_blank", "noopener"); });
 EM_JS(double, js_graine_appareil, (), {
   try {
@@ -404,5 +406,7 @@ double graine_appareil() { return js_graine_appareil(); }
 void ouvrir_onglet(const std::string& adresse) { js_ouvrir_onglet(adresse.c_str()); }
 
 bool lot_pret(const std::string& lot) { return js_lot_pret(lot.c_str()) != 0; }
+
+bool lots_en_route() { return js_lots_en_route() != 0; }
 
 }  // namespace moteur::web
