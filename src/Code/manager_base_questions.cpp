@@ -101,8 +101,18 @@ void Manager_Questions_Base::fermer_bdd() {
 }
 
 std::vector<Manager_Questions_Base::Reservee>& Manager_Questions_Base::reserve() {
-  static std::vector<Reservee> ouvertes;
-  return ouvertes;
+  // Opened ahead for a game that may never start (a continue offered, then not taken): closed at the exit at last.
+  struct Reserve {
+    std::vector<Reservee> ouvertes;
+    Reserve() = default;
+    Reserve(const Reserve&) = delete;
+    Reserve& operator=(const Reserve&) = delete;
+    ~Reserve() {
+      for (auto& r : ouvertes) fermer(r.c);
+    }
+  };
+  static Reserve r;
+  return r.ouvertes;
 }
 
 void Manager_Questions_Base::fermer_reserve() {
