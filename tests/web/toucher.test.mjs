@@ -4,7 +4,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { Joueur, decrire } from './joueur.mjs';
-import { charger, lancer_navigateur, onglet, pause, paysage } from './lancement.mjs';
+import { charger, dossier_page, lancer_navigateur, onglet, pause, paysage } from './lancement.mjs';
 import { servir } from './serveur.mjs';
 
 const limite_test_ms = 4 * 60 * 1000;
@@ -15,7 +15,7 @@ const petit = { ...paysage, width: 667, height: 375 };
 let navigateur, serveur;
 
 before(async () => {
-  serveur = await servir(process.env.ORIBELLE_WEB ?? new URL('../../build/web', import.meta.url).pathname);
+  serveur = await servir(dossier_page);
   navigateur = await lancer_navigateur();
 });
 
