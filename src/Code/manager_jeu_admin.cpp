@@ -28,6 +28,11 @@ void Manager_Admin_Jeu::preparer(const Director& d, const std::string& theme) {
   app.preparer_texte(d.font4, 17, lettres);
   app.preparer_texte(d.font2, blitz ? 22 : 18, lettres);
   app.preparer_texte(d.font3, blitz ? 43 : 35, lettres);
+  // The end panel's lines, last: it comes minutes later, and measuring a size's first glyphs is its costly part.
+  const std::string fin =
+      "Fin de partie Record battu ! Note : niveau (score questions) Toutes pass\xC3\xA9"
+      "es M\xC3\xA9ga victoire 0123456789/";
+  for (const int taille : {38, 34, 30, 22, 20, 15}) app.preparer_texte(d.font2, taille, fin);
 }
 
 void Manager_Admin_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace moteur {
@@ -33,11 +34,11 @@ class Polices {
     bool contour_seul = false;
   };
   const Entree& entree(const std::string& police) const;
-  TTF_Font* ouvrir(const std::string& fichier, int taille_px);
+  TTF_Font* ouvrir(const std::string& fichier, int taille_px, int contour_px = 0);
 
   std::string dossier_;
   std::map<std::string, Entree> registre_;
-  std::map<std::pair<std::string, int>, TTF_Font*> ouvertes_;
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> ouvertes_;
 };
 
 }  // namespace moteur
