@@ -35,6 +35,18 @@ void Manager_Admin_Jeu::preparer(const Director& d, const std::string& theme) {
   for (const int taille : {38, 34, 30, 22, 20, 15}) app.preparer_texte(d.font2, taille, fin);
 }
 
+void Manager_Admin_Jeu::preparer_polices(const Director& d) {
+  // Every letter a question, its options, its hint and its explanation can show, at their sizes: the same for every
+  // era, loaded while the home menu waits for the player.
+  const std::string lettres =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789'?!.,;:-()\"%"
+      "\xC3\xA9\xC3\xA8\xC3\xAA\xC3\xAB\xC3\xA0\xC3\xA2\xC3\xA7\xC3\xAE\xC3\xAF\xC3\xB4\xC3\xBB\xC3\xB9\xC3\xBC"
+      "\xC5\x93\xC3\x89\xC3\x80";
+  auto& app = moteur::Application::instance();
+  const std::pair<const std::string*, int> polices[] = {{&d.font4, 19}, {&d.font4, 17}, {&d.font1, 17}, {&d.font1, 13}};
+  for (const auto& [police, taille] : polices) app.preparer_texte(*police, taille, lettres);
+}
+
 void Manager_Admin_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;
   if (nom == "retour menu") {

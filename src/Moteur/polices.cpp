@@ -71,7 +71,7 @@ std::pair<int, int> Polices::mesurer(const std::string& police, int taille, cons
   }
   // Texts are drawn finer than their size (Rendu::finesse) and hinting widens them there: the widest of
   // these drawings is the width, so a line laid out to a width never spills past it.
-  for (int finesse = 2; finesse <= 3 && !texte_utf8.empty(); ++finesse) {
+  for (int finesse = 2; finesse <= finesse_mesuree && !texte_utf8.empty(); ++finesse) {
     TTF_Font* fine = ouvrir(entree(police).fichier, taille * finesse);
     // Its outlined twin is opened with it, here rather than at the first drawing.
     if (entree(police).contour_seul) ouvrir(entree(police).fichier, taille * finesse, epaisseur_contour * finesse);
@@ -81,6 +81,17 @@ std::pair<int, int> Polices::mesurer(const std::string& police, int taille, cons
     }
   }
   return {w, h};
+}
+
+void Polices::preparer(const std::string& police, int taille, int finesse, const std::string& lettres_utf8,
+                       bool dessinees) {
+  const Entree& e = entree(police);
+  TTF_Font* f = ouvrir(e.fichier, taille * finesse);
+  if (f == nullptr || lettres_utf8.empty()) return;
+  if (e.contour_seul && finesse > 1) ouvrir(e.fichier, taille * finesse, epaisseur_contour * finesse);
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, lettres_utf8.c_str(), &w, &h);
+  if (dessinees) SDL_FreeSurface(rendre(police, taille, lettres_utf8, {255, 255, 255, 255}, finesse));
 }
 
 SDL_Surface* Polices::rendre(const std::string& police, int taille, const std::string& texte_utf8, SDL_Color couleur,

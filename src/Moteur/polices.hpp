@@ -20,6 +20,10 @@ class Polices {
 
   // The font's file is there (in a browser, its lot may still be on its way).
   [[nodiscard]] bool presente(const std::string& police) const;
+  // A text is measured at its size and at these multiples of it (the drawing's finesse), the widest wins.
+  static constexpr int finesse_mesuree = 3;
+  // Ahead of a text: the font opened at `taille * finesse`, these letters' glyphs loaded, and drawn if `dessinees`.
+  void preparer(const std::string& police, int taille, int finesse, const std::string& lettres_utf8, bool dessinees);
   // Width and height, in content units, of a one-line text at this size.
   std::pair<int, int> mesurer(const std::string& police, int taille, const std::string& texte_utf8);
   // Renders one line, `finesse` times larger than its size in content units. An outline-only
