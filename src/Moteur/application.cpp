@@ -805,7 +805,7 @@ void Application::preparer_image(const std::string& chemin) {
   });
 }
 
-// A size's first glyphs are what a text costs: its distinct letters a dozen at a time, at each size the text is
+// A size's first glyphs are what a text costs: its distinct letters a few at a time, at each size the text is
 // measured at and the one it is drawn at, so that no piece holds a slow phone's frame.
 void Application::preparer_texte(const std::string& police, int taille, const std::string& texte_utf8) {
   std::vector<std::string> lettres;
@@ -816,8 +816,11 @@ void Application::preparer_texte(const std::string& police, int taille, const st
     if (std::find(lettres.begin(), lettres.end(), l) == lettres.end()) lettres.push_back(std::move(l));
     i += n;
   }
-  constexpr std::size_t par_morceau = 12;
   for (int finesse = 1; finesse <= Polices::finesse_mesuree; ++finesse) {
+    // A glyph costs as its pixels, and drawn more than measured: fewer letters a piece at the big sizes and at the
+    // drawing's own.
+    const int budget = finesse == rendu(renderer_).finesse ? 240 : 480;
+    const auto par_morceau = static_cast<std::size_t>(std::clamp(budget / std::max(1, taille * finesse), 1, 24));
     for (std::size_t i = 0; i < lettres.size(); i += par_morceau) {
       std::string morceau;
       for (std::size_t j = i; j < std::min(lettres.size(), i + par_morceau); ++j) morceau += lettres[j];
