@@ -23,7 +23,10 @@ set_target_properties(oribelle PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_fichi
 # options would escape their dollars.
 set_property(TARGET oribelle APPEND_STRING PROPERTY LINK_FLAGS
   " '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]'")
+# Compiled for size, the linked module optimised for speed: Binaryen's -O2 inlines across the game and its
+# libraries for a few kilobytes, where -Oz made every frame of a slow phone two to three times slower.
 target_link_options(oribelle PRIVATE
+  -O2
   -sUSE_SDL=0
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1

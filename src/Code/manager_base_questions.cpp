@@ -136,10 +136,13 @@ std::optional<std::string> Manager_Questions_Base::ouvrir(const std::string& fic
   } else if (etape == 2) {
     // Reads no table: the query machinery's first run, apart from the reading of the schema that follows.
     sqlite3_exec(c.db, "SELECT 1", nullptr, nullptr, nullptr);
+  } else if (etape == 3) {
+    // The schema read on its own. A file that is no database fails again at the next step, which says why.
+    sqlite3_exec(c.db, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
   } else {
     // Preparing both statements checks the file, its table and the columns read.
-    sqlite3_stmt** s = etape == 3 ? &c.compte : &c.lecture;
-    if (sqlite3_prepare_v2(c.db, etape == 3 ? requete_compte : requete_lecture, -1, s, nullptr) != SQLITE_OK)
+    sqlite3_stmt** s = etape == 4 ? &c.compte : &c.lecture;
+    if (sqlite3_prepare_v2(c.db, etape == 4 ? requete_compte : requete_lecture, -1, s, nullptr) != SQLITE_OK)
       raison = std::string("table questions illisible (") + sqlite3_errmsg(c.db) + ")";
   }
   if (raison) fermer(c);

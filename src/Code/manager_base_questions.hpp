@@ -58,7 +58,7 @@ class Manager_Questions_Base : public tarvex::Manager {
   Connexion* connexion(const std::string& diffic);
   // Opening a file takes these steps (the first use of each costs the most in a browser, which compiles the code
   // it runs on its first call): each may run in a frame of its own.
-  static constexpr int etapes_ouverture = 5;
+  static constexpr int etapes_ouverture = 6;
   // Step `etape` (0 to etapes_ouverture - 1) of opening the file with its two statements; the reason when it cannot
   // be used (and nothing left open).
   static std::optional<std::string> ouvrir(const std::string& fichier, Connexion& c, int etape);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "manager_jeu_admin.hpp"
-#include "vue_intro_menu_themes.hpp"
 #include "Moteur/application.hpp"
 #include "Moteur/stockage.hpp"
+#include "manager_jeu_admin.hpp"
 #include "regisseur_manager.hpp"
+#include "vue_intro_menu_themes.hpp"
 
 void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;
@@ -44,6 +44,7 @@ void Manager_Menu_Home_Intro::lancer_menu() {
   const bool reprise = partie_sauvegardee();
   // A game continued starts from this menu, without the loading screen: it is prepared while the menu shows.
   if (reprise) Manager_Admin_Jeu::preparer(*director, demander({"recuperer_sauvegarde"}).liste()->at(1).texte());
+  Manager_Admin_Jeu::preparer_polices(*director);
   envoyer({"afficher menu home", reprise ? "continuer" : "jouer"});
 }
 

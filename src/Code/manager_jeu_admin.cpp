@@ -1,5 +1,7 @@
 #include "manager_jeu_admin.hpp"
 
+#include <tuple>
+
 #include "Moteur/affichage.hpp"
 #include "Moteur/application.hpp"
 #include "manager_base_questions.hpp"
@@ -17,17 +19,37 @@ void Manager_Admin_Jeu::preparer(const Director& d, const std::string& theme) {
        {"niveau 1", "bulle", "bouton menu", "bouton repondre", "bouton fuir", "couronne", "vie", "check", "checkred",
         "bouton indice", "bouton joker", "couronne_enorme", "check_enorme", "checkred_enorme", "croix"})
     app.preparer_image(std::string("Graphismes/") + f + ".png");
-  // The fonts at the sizes of the level screen, the question and the answer: opening one costs more than a text.
-  const std::string lettres = "Niveau 0123456789 facile moyen difficile";
-  const std::pair<const std::string*, int> polices[] = {{&d.font2, 60}, {&d.font3, 59}, {&d.font2, 35}, {&d.font3, 34},
-                                                        {&d.font2, 16}, {&d.font3, 16}, {&d.font1, 17}, {&d.font1, 15},
-                                                        {&d.font1, 13}, {&d.font4, 19}};
-  for (const auto& [police, taille] : polices) app.preparer_texte(*police, taille, lettres);
-  // The options, and the score line at its mode's sizes (its shadow drawn at twice the half size).
+  // The level screen's and the score line's fonts at their sizes, with what they show; the questions' letters are
+  // loaded at the home menu (`preparer_polices`).
   const bool blitz = d.mode == "blitz";
-  app.preparer_texte(d.font4, 17, lettres);
-  app.preparer_texte(d.font2, blitz ? 22 : 18, lettres);
-  app.preparer_texte(d.font3, blitz ? 43 : 35, lettres);
+  const std::string chiffres = "0123456789";
+  const std::tuple<const std::string*, int, std::string> textes[] = {
+      {&d.font2, 60, "Niveau " + chiffres},
+      {&d.font3, 59, "Niveau " + chiffres},
+      {&d.font2, 35, "Vous gagnez"},
+      {&d.font3, 34, "Vous gagnez"},
+      {&d.font2, 16, "facile moyen difficile"},
+      {&d.font3, 16, "facile moyen difficile"},
+      {&d.font2, blitz ? 22 : 18, "niveau /" + chiffres},
+      {&d.font3, blitz ? 43 : 35, "niveau /" + chiffres}};
+  for (const auto& [police, taille, texte] : textes) app.preparer_texte(*police, taille, texte);
+  // The end panel's lines, last: it comes minutes later, and measuring a size's first glyphs is its costly part.
+  const std::string fin =
+      "Fin de partie Record battu ! Note : niveau (score questions) Toutes pass\xC3\xA9"
+      "es M\xC3\xA9ga victoire 0123456789/";
+  for (const int taille : {38, 34, 30, 22, 20, 15}) app.preparer_texte(d.font2, taille, fin);
+}
+
+void Manager_Admin_Jeu::preparer_polices(const Director& d) {
+  // Every letter a question, its options and its explanation can show, at their sizes: the same for every era,
+  // loaded while the home menu waits for the player.
+  const std::string lettres =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789'?!.,;:-()\"%"
+      "\xC3\xA9\xC3\xA8\xC3\xAA\xC3\xAB\xC3\xA0\xC3\xA2\xC3\xA7\xC3\xAE\xC3\xAF\xC3\xB4\xC3\xBB\xC3\xB9\xC3\xBC"
+      "\xC5\x93\xC3\x89\xC3\x80";
+  auto& app = moteur::Application::instance();
+  const std::pair<const std::string*, int> polices[] = {{&d.font4, 19}, {&d.font4, 17}, {&d.font1, 13}};
+  for (const auto& [police, taille] : polices) app.preparer_texte(*police, taille, lettres);
 }
 
 void Manager_Admin_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {

@@ -16,6 +16,8 @@ class Manager_Admin_Jeu : public tarvex::Manager {
   // Ahead of a game in this theme (while the loading screen shows): its pictures decoded and its databases opened,
   // a piece a frame, so that its first frames do not freeze the screen.
   static void preparer(const Director& d, const std::string& theme);
+  // Ahead of any game: the letters of the questions' fonts, whatever the era.
+  static void preparer_polices(const Director& d);
 
   static constexpr const char* message_sans_questions =
       "Les questions de cette \xe9poque ne peuvent pas \xeatre lues. R\xe9installez le jeu.";

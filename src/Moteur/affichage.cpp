@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <numbers>
 #include <string>
 #include <tuple>
@@ -122,7 +123,22 @@ bool renderer_vit(Uint64 numero) {
 }
 }  // namespace
 
+namespace {
+struct TexturesBoites {
+  std::map<std::pair<Uint64, std::array<double, 12>>, std::weak_ptr<TextureDeRendu>> vues;
+  // The last small ones stay a while after their box goes: the next question's frames come a moment later.
+  std::deque<std::shared_ptr<TextureDeRendu>> recentes;
+};
+// Never destroyed: what it holds goes with its renderer (`renderer_detruit`), not after SDL has closed.
+TexturesBoites& textures_boites() {
+  static auto* boites = new TexturesBoites;
+  return *boites;
+}
+}  // namespace
+
 void renderer_detruit(SDL_Renderer* renderer) {
+  auto& boites = textures_boites();
+  std::erase_if(boites.recentes, [renderer](const auto& t) { return t->pour(renderer) != nullptr; });
   auto& vivants = renderers_vivants();
   std::erase_if(vivants, [renderer](const auto& v) { return v.first == renderer; });
 }
@@ -759,17 +775,42 @@ void RectangleArrondi::dessiner(Rendu& rendu, const Affine& monde, double alpha_
   const std::array<double, 12> cle = {
       static_cast<double>(pw), static_cast<double>(ph), rayon,   epaisseur_trait, remplissage.r, remplissage.g,
       remplissage.b,           remplissage.a,           trait.r, trait.g,         trait.b,       trait.a};
-  SDL_Texture* texture = texture_.pour(rendu.renderer);
+  SDL_Texture* texture = texture_ ? texture_->pour(rendu.renderer) : nullptr;
   if (texture == nullptr || cle != cle_) {
-    texture_.liberer();
-    SDL_Surface* s = surface_boite_arrondie(pw, ph, rayon * f, epaisseur_trait * f, remplissage, trait);
-    if (s == nullptr) return;
-    texture = creer_texture(rendu.renderer, s);
-    SDL_FreeSurface(s);
-    texture_.garder(rendu.renderer, texture);
+    texture_ = texture_boite(rendu.renderer, cle, [&] {
+      SDL_Surface* s = surface_boite_arrondie(pw, ph, rayon * f, epaisseur_trait * f, remplissage, trait);
+      if (s == nullptr) return static_cast<SDL_Texture*>(nullptr);
+      SDL_Texture* t = creer_texture(rendu.renderer, s);
+      SDL_FreeSurface(s);
+      return t;
+    });
+    texture = texture_ ? texture_->pour(rendu.renderer) : nullptr;
+    if (texture == nullptr) return;
     cle_ = cle;
   }
   dessiner_texture(rendu, monde * transformation_locale(), alpha_parent * alpha, texture, boite_locale());
+}
+
+std::shared_ptr<TextureDeRendu> RectangleArrondi::texture_boite(SDL_Renderer* renderer,
+                                                                const std::array<double, 12>& cle,
+                                                                const std::function<SDL_Texture*()>& creer) {
+  const Uint64 numero = numero_renderer(renderer);
+  auto& boites = textures_boites();
+  auto& place = boites.vues[{numero, cle}];
+  if (auto t = place.lock(); t && t->pour(renderer) != nullptr) return t;
+  SDL_Texture* texture = creer();
+  if (texture == nullptr) return nullptr;
+  auto t = std::make_shared<TextureDeRendu>();
+  t->garder(renderer, texture);
+  place = t;
+  constexpr double petite = 400.0 * 200.0;  // pixels
+  constexpr std::size_t gardees = 8;
+  if (cle[0] * cle[1] <= petite) {
+    boites.recentes.push_back(t);
+    if (boites.recentes.size() > gardees) boites.recentes.pop_front();
+  }
+  if (boites.vues.size() > 64) std::erase_if(boites.vues, [](const auto& v) { return v.second.expired(); });
+  return t;
 }
 
 SDL_Surface* surface_boite_arrondie(int pw, int ph, double rayon_px, double trait_px, Couleur fond, Couleur trait) {

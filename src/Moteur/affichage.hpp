@@ -345,7 +345,10 @@ class RectangleArrondi : public ObjetAffichage {
   bool contenu_change() override;
 
  private:
-  TextureDeRendu texture_;
+  static std::shared_ptr<TextureDeRendu> texture_boite(SDL_Renderer* renderer, const std::array<double, 12>& cle,
+                                                       const std::function<SDL_Texture*()>& creer);
+  // Shared with the boxes that look the same (a question's four option frames, the next question's).
+  std::shared_ptr<TextureDeRendu> texture_;
   std::array<double, 12> cle_{}, vue_{};
 };
 

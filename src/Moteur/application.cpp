@@ -805,12 +805,38 @@ void Application::preparer_image(const std::string& chemin) {
   });
 }
 
+// A size's first glyphs are what a text costs: its distinct letters a few at a time, at each size the text is
+// measured at and the one it is drawn at, so that no piece holds a slow phone's frame.
 void Application::preparer_texte(const std::string& police, int taille, const std::string& texte_utf8) {
-  en_avance([this, police, taille, texte_utf8] {
-    if (Polices::instance().presente(police))
-      Polices::instance().mesurer(police, taille, texte_utf8);
-    else if (Stockage::ressources_en_route())
-      preparer_texte(police, taille, texte_utf8);
+  std::vector<std::string> lettres;
+  for (std::size_t i = 0; i < texte_utf8.size();) {
+    std::size_t n = 1;
+    while (i + n < texte_utf8.size() && (static_cast<unsigned char>(texte_utf8[i + n]) & 0xC0) == 0x80) ++n;
+    std::string l = texte_utf8.substr(i, n);
+    if (std::find(lettres.begin(), lettres.end(), l) == lettres.end()) lettres.push_back(std::move(l));
+    i += n;
+  }
+  for (int finesse = 1; finesse <= Polices::finesse_mesuree; ++finesse) {
+    // A glyph costs as its pixels, and drawn more than measured: fewer letters a piece at the big sizes and at the
+    // drawing's own.
+    const int budget = finesse == rendu(renderer_).finesse ? 240 : 480;
+    const auto par_morceau = static_cast<std::size_t>(std::clamp(budget / std::max(1, taille * finesse), 1, 24));
+    for (std::size_t i = 0; i < lettres.size(); i += par_morceau) {
+      std::string morceau;
+      for (std::size_t j = i; j < std::min(lettres.size(), i + par_morceau); ++j) morceau += lettres[j];
+      preparer_lettres(police, taille, finesse, morceau);
+    }
+  }
+}
+
+void Application::preparer_lettres(const std::string& police, int taille, int finesse, const std::string& lettres) {
+  en_avance([this, police, taille, finesse, lettres] {
+    if (Polices::instance().presente(police)) {
+      const bool dessinees = finesse == rendu(renderer_).finesse;
+      Polices::instance().preparer(police, taille, finesse, lettres, dessinees);
+    } else if (Stockage::ressources_en_route()) {
+      preparer_lettres(police, taille, finesse, lettres);
+    }
   });
 }
 

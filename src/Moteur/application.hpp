@@ -145,6 +145,7 @@ class Application {
   void verifier_plein_ecran();
   bool rendu_hors_ecran();
   void avancer_en_avance();
+  void preparer_lettres(const std::string& police, int taille, int finesse, const std::string& lettres);
   void pas_image();  // a frame without the work ahead
 #ifdef __EMSCRIPTEN__
   static void image_navigateur(void* application);

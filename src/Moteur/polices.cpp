@@ -43,8 +43,10 @@ bool Polices::presente(const std::string& police) const {
   return std::filesystem::exists(dossier_ + "/" + entree(police).fichier, ec);
 }
 
-TTF_Font* Polices::ouvrir(const std::string& fichier, int taille_px) {
-  const auto cle = std::make_pair(fichier, taille_px);
+// An outlined font is a font of its own: setting the outline on the plain one would empty its glyph cache twice
+// a text.
+TTF_Font* Polices::ouvrir(const std::string& fichier, int taille_px, int contour_px) {
+  const auto cle = std::make_tuple(fichier, taille_px, contour_px);
   if (auto it = ouvertes_.find(cle); it != ouvertes_.end()) return it->second;
   std::string chemin = dossier_ + "/" + fichier;
   if (!std::filesystem::exists(chemin)) {
@@ -53,6 +55,7 @@ TTF_Font* Polices::ouvrir(const std::string& fichier, int taille_px) {
   }
   TTF_Font* police = TTF_OpenFont(chemin.c_str(), std::max(1, taille_px));
   if (police == nullptr) journal(std::string("ERREUR TARVEX : police illisible : ") + chemin + " : " + TTF_GetError());
+  if (police != nullptr && contour_px > 0) TTF_SetFontOutline(police, contour_px);
   ouvertes_[cle] = police;
   return police;
 }
@@ -68,14 +71,27 @@ std::pair<int, int> Polices::mesurer(const std::string& police, int taille, cons
   }
   // Texts are drawn finer than their size (Rendu::finesse) and hinting widens them there: the widest of
   // these drawings is the width, so a line laid out to a width never spills past it.
-  for (int finesse = 2; finesse <= 3 && !texte_utf8.empty(); ++finesse) {
+  for (int finesse = 2; finesse <= finesse_mesuree && !texte_utf8.empty(); ++finesse) {
     TTF_Font* fine = ouvrir(entree(police).fichier, taille * finesse);
+    // Its outlined twin is opened with it, here rather than at the first drawing.
+    if (entree(police).contour_seul) ouvrir(entree(police).fichier, taille * finesse, epaisseur_contour * finesse);
     int wf = 0, hf = 0;
     if (fine != nullptr && TTF_SizeUTF8(fine, texte_utf8.c_str(), &wf, &hf) == 0) {
       w = std::max(w, (wf + finesse - 1) / finesse);
     }
   }
   return {w, h};
+}
+
+void Polices::preparer(const std::string& police, int taille, int finesse, const std::string& lettres_utf8,
+                       bool dessinees) {
+  const Entree& e = entree(police);
+  TTF_Font* f = ouvrir(e.fichier, taille * finesse);
+  if (f == nullptr || lettres_utf8.empty()) return;
+  if (e.contour_seul && finesse > 1) ouvrir(e.fichier, taille * finesse, epaisseur_contour * finesse);
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, lettres_utf8.c_str(), &w, &h);
+  if (dessinees) SDL_FreeSurface(rendre(police, taille, lettres_utf8, {255, 255, 255, 255}, finesse));
 }
 
 SDL_Surface* Polices::rendre(const std::string& police, int taille, const std::string& texte_utf8, SDL_Color couleur,
@@ -89,9 +105,8 @@ SDL_Surface* Polices::rendre(const std::string& police, int taille, const std::s
 
   // Outline only: the glyphs drawn with an outline, minus the glyphs themselves, leaves the band.
   const int bord = epaisseur_contour * finesse;
-  TTF_SetFontOutline(f, bord);
-  SDL_Surface* epais = TTF_RenderUTF8_Blended(f, texte_utf8.c_str(), couleur);
-  TTF_SetFontOutline(f, 0);
+  TTF_Font* fc = ouvrir(e.fichier, taille * finesse, bord);
+  SDL_Surface* epais = fc != nullptr ? TTF_RenderUTF8_Blended(fc, texte_utf8.c_str(), couleur) : nullptr;
   if (epais == nullptr) return plein;
   SDL_Surface* a = SDL_ConvertSurfaceFormat(epais, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_Surface* b = SDL_ConvertSurfaceFormat(plein, SDL_PIXELFORMAT_RGBA32, 0);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace moteur {
@@ -19,6 +20,10 @@ class Polices {
 
   // The font's file is there (in a browser, its lot may still be on its way).
   [[nodiscard]] bool presente(const std::string& police) const;
+  // A text is measured at its size and at these multiples of it (the drawing's finesse), the widest wins.
+  static constexpr int finesse_mesuree = 3;
+  // Ahead of a text: the font opened at `taille * finesse`, these letters' glyphs loaded, and drawn if `dessinees`.
+  void preparer(const std::string& police, int taille, int finesse, const std::string& lettres_utf8, bool dessinees);
   // Width and height, in content units, of a one-line text at this size.
   std::pair<int, int> mesurer(const std::string& police, int taille, const std::string& texte_utf8);
   // Renders one line, `finesse` times larger than its size in content units. An outline-only
@@ -33,11 +38,11 @@ class Polices {
     bool contour_seul = false;
   };
   const Entree& entree(const std::string& police) const;
-  TTF_Font* ouvrir(const std::string& fichier, int taille_px);
+  TTF_Font* ouvrir(const std::string& fichier, int taille_px, int contour_px = 0);
 
   std::string dossier_;
   std::map<std::string, Entree> registre_;
-  std::map<std::pair<std::string, int>, TTF_Font*> ouvertes_;
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> ouvertes_;
 };
 
 }  // namespace moteur

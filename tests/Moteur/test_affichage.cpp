@@ -305,6 +305,55 @@ TEST(BoiteArrondie, DrawsEveryPixelAsItsDistanceToTheEdgeSays) {
   }
 }
 
+// Boxes that look the same are drawn from one texture, one that looks otherwise from its own; a small one's texture
+// outlives its box a while (the next question's option frames), and all go with their renderer.
+TEST(BoiteArrondie, BoxesThatLookTheSameShareOneTexture) {
+  SDL_Surface* cible = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(cible, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(cible);
+  ASSERT_NE(renderer, nullptr);
+  moteur::Ecran ecran;
+  ecran.disposer(200, 100);
+  const auto boite = [](moteur::Couleur fond) {
+    auto b = std::make_shared<moteur::RectangleArrondi>(40, 20, 4);
+    b->remplissage = fond;
+    b->epaisseur_trait = 1;
+    return b;
+  };
+  const moteur::Couleur gris{0.2, 0.2, 0.2, 0.8}, rouge{0.9, 0.1, 0.1, 0.8};
+  // The texture each box is drawn from, in their order.
+  const auto textures = [&](const std::vector<std::shared_ptr<moteur::RectangleArrondi>>& boites) {
+    std::vector<moteur::Trace> traces;
+    moteur::Rendu r{renderer, &ecran, 2, &traces};
+    for (const auto& b : boites) b->dessiner(r, moteur::Affine{}, 1);
+    std::vector<Uint64> n;
+    for (const auto& t : traces) n.push_back(t.numero_texture);
+    return n;
+  };
+  auto a = boite(gris), b = boite(gris), c = boite(rouge);
+  const auto premieres = textures({a, b, c});
+  ASSERT_EQ(premieres.size(), 3U);
+  EXPECT_EQ(premieres[0], premieres[1]);
+  EXPECT_NE(premieres[0], premieres[2]);
+  b->remplissage = rouge;  // a box that changes takes the look it now has, the other keeps its own
+  const auto apres = textures({a, b, c});
+  EXPECT_EQ(apres, (std::vector<Uint64>{premieres[0], premieres[2], premieres[2]}));
+  a.reset();
+  b.reset();
+  c.reset();
+  EXPECT_EQ(textures({boite(gris)}), (std::vector<Uint64>{premieres[0]})) << "drawn again from the kept texture";
+  moteur::renderer_detruit(renderer);
+  SDL_DestroyRenderer(renderer);
+  renderer = SDL_CreateSoftwareRenderer(cible);
+  ASSERT_NE(renderer, nullptr);
+  const auto neuves = textures({boite(gris)});
+  ASSERT_EQ(neuves.size(), 1U);
+  EXPECT_NE(neuves[0], premieres[0]) << "a new renderer makes its own";
+  moteur::renderer_detruit(renderer);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(cible);
+}
+
 // SDL frees a renderer's textures with it, and a later renderer may be given the same address: a kept texture is
 // neither reused nor freed once its renderer is said gone, whatever address comes next.
 TEST(TextureDeRendu, AKeptTextureDiesWithItsRendererEvenWhenTheAddressComesBack) {

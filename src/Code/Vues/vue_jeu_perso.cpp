@@ -150,9 +150,13 @@ void Vue_Perso_Jeu::lancer_perso() {
   x = tools::bord_gauche_abs + 55;
   y = tools::bord_bas - 100;
   greffon_manager->nettoyer();
+  planches = {};
   for (const Geste g : {yeux, bravo, non, doigt, saut}) {
     sprite(g) = creer_sprite(g);
-    if (sprite(g)) sprite(g)->visible = false;
+    if (!sprite(g)) continue;
+    sprite(g)->visible = false;
+    planches.at(static_cast<std::size_t>(g)) =
+        moteur::Images::instance().prendre("Graphismes/" + theme + planche(g).fichier);
   }
 }
 
@@ -290,4 +294,7 @@ void Vue_Perso_Jeu::arreter_tout() {
 }
 
 // Nothing of the character stays on screen and no timer or transition of it fires later.
-void Vue_Perso_Jeu::supprimer() { arreter_tout(); }
+void Vue_Perso_Jeu::supprimer() {
+  arreter_tout();
+  planches = {};
+}

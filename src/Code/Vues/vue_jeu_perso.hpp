@@ -30,6 +30,8 @@ class Vue_Perso_Jeu : public tarvex::Manager {
   std::shared_ptr<moteur::Sprite> perso_yeux, perso_bravo, perso_non, perso_doigt, perso_saut;
   moteur::MinuteurRef timer_yeux, timer_saut;
   std::array<moteur::TransitionRef, 4> transitions_saut;
+  // The theme's sheets, held for the whole game: a gesture that comes back finds its picture decoded and uploaded.
+  std::array<std::shared_ptr<moteur::Graphisme>, 5> planches;
 
  private:
   std::shared_ptr<moteur::Sprite>& sprite(Geste g);

@@ -191,6 +191,20 @@ TEST_F(VuePerso, JumpRestartsAndStops) {
 }
 
 // Deleting the view leaves nothing of the character and no timer: nothing comes back later.
+// A gesture that comes back finds its sheet decoded: the era's sheets are held for the game, and go with the view.
+TEST_F(VuePerso, SheetsStayDecodedFromGestureToGestureAndGoWithTheView) {
+  std::vector<std::weak_ptr<moteur::Graphisme>> feuilles;
+  for (const char* g : {"yeux", "bravo", "non", "doigt", "saut"})
+    feuilles.push_back(moteur::Images::instance().prendre(planche("medieval", g)));
+  p.sonde->envoyer({"perso bravo"});
+  p.h.millisecondes(2000);
+  ASSERT_FALSE(vue().perso_bravo) << "the applause is over";
+  p.sonde->envoyer({"perso fin yeux"});
+  for (const auto& f : feuilles) EXPECT_FALSE(f.expired());
+  p.sonde->envoyer({"supprimer manager", "vue perso"});
+  for (const auto& f : feuilles) EXPECT_TRUE(f.expired());
+}
+
 TEST_F(VuePerso, DeletionLeavesNothing) {
   for (const char* geste : {"perso bravo", "perso non", "perso doigt", "perso saut", "perso yeux"}) {
     p.sonde->envoyer({"lancer manager", "vue perso"});
