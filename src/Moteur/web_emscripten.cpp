@@ -378,6 +378,75 @@ EM_JS(double, js_graine_appareil, (), {
     return 0;
   }
 });
+// Sounds decoded by Web Audio on the browser's own threads, resampled to the mixer's rate; the results wait in
+// Module.oribelleSons by number until the game takes them.
+EM_JS(int, js_decoder_son, (const char* chemin, int frequence), {
+  var Contexte = typeof OfflineAudioContext != "undefined" ? OfflineAudioContext
+               : typeof webkitOfflineAudioContext != "undefined" ? webkitOfflineAudioContext : null;
+  if (!Contexte) return 0;
+  var sons = Module.oribelleSons || (Module.oribelleSons = {suivant : 1, decodes : {}, contextes : {}});
+  var octets;
+  try {
+    octets = FS.readFile(UTF8ToString(chemin));
+  } catch (e) {
+    return 0;
+  }
+  var numero = sons.suivant++;
+  var d = {trames : -1, tampon : null};
+  sons.decodes[numero] = d;
+  function rate() { d.trames = -2; d.tampon = null; }
+  try {
+    var contexte = sons.contextes[frequence] || (sons.contextes[frequence] = new Contexte(1, 1, frequence));
+    // Older browsers answer only through the callbacks, newer ones through the promise as well.
+    var promesse = contexte.decodeAudioData(octets.buffer, function(t) { d.tampon = t; d.trames = t.length; }, rate);
+    if (promesse && promesse.catch) promesse.catch(rate);
+  } catch (e) {
+    rate();
+  }
+  return numero;
+});
+
+// -1 while it decodes, -2 when it failed, else its frames.
+EM_JS(double, js_son_decode, (int numero), {
+  var d = Module.oribelleSons && Module.oribelleSons.decodes[numero];
+  return d ? d.trames : -2;
+});
+
+EM_JS(void, js_oublier_son, (int numero), {
+  if (Module.oribelleSons) delete Module.oribelleSons.decodes[numero];
+});
+
+// The frames interleaved on the mixer's channels: mono is the mean of the file's, stereo its first two (a mono file
+// on both). The views of the memory are taken now, after the game has made room (the memory may have grown).
+EM_JS(void, js_copier_son, (int numero, void* destination, int canaux, int flottants), {
+  var sons = Module.oribelleSons;
+  var t = sons.decodes[numero].tampon;
+  delete sons.decodes[numero];
+  var n = t.length, k = t.numberOfChannels, voies = [];
+  for (var c = 0; c < k; ++c) voies.push(t.getChannelData(c));
+  if (canaux == 1 && k > 1) {
+    var moyenne = new Float32Array(n);
+    for (var c = 0; c < k; ++c) {
+      var v = voies[c];
+      for (var i = 0; i < n; ++i) moyenne[i] += v[i] / k;
+    }
+    voies = [moyenne];
+  }
+  var g = voies[0], dr = voies.length > 1 ? voies[1] : voies[0];
+  if (flottants) {
+    var f = HEAPF32, b = destination >> 2;
+    if (canaux == 1) f.set(g, b);
+    else for (var i = 0; i < n; ++i) { f[b + 2 * i] = g[i]; f[b + 2 * i + 1] = dr[i]; }
+    return;
+  }
+  var e = HEAP16, b = destination >> 1;
+  function entier(x) {
+    x = Math.round(x * 32767);
+    return x > 32767 ? 32767 : x < -32768 ? -32768 : x;
+  }
+  if (canaux == 1) for (var i = 0; i < n; ++i) e[b + i] = entier(g[i]);
+  else for (var i = 0; i < n; ++i) { e[b + 2 * i] = entier(g[i]); e[b + 2 * i + 1] = entier(dr[i]); }
+});
 EM_JS(double, js_pixels_par_point, (), { return (typeof devicePixelRatio == "number" && devicePixelRatio) || 1; });
 // clang-format on
 
@@ -408,5 +477,15 @@ void ouvrir_onglet(const std::string& adresse) { js_ouvrir_onglet(adresse.c_str(
 bool lot_pret(const std::string& lot) { return js_lot_pret(lot.c_str()) != 0; }
 
 bool lots_en_route() { return js_lots_en_route() != 0; }
+
+int decoder_son(const std::string& chemin, int frequence) { return js_decoder_son(chemin.c_str(), frequence); }
+
+double son_decode(int numero) { return js_son_decode(numero); }
+
+void copier_son(int numero, void* destination, int canaux, bool flottants) {
+  js_copier_son(numero, destination, canaux, flottants ? 1 : 0);
+}
+
+void oublier_son(int numero) { js_oublier_son(numero); }
 
 }  // namespace moteur::web
