@@ -47,6 +47,7 @@ void Audio::fermer() {
   ouvert_ = false;
   attendent_fichier_.clear();
   en_decodage_.clear();
+  en_copie_.reset();
 }
 
 SonRef Audio::charger(const std::string& chemin_complet, bool en_flux) {
@@ -105,39 +106,56 @@ void Audio::decoder(const SonRef& son) {
 void Audio::avancer() {
 #ifdef __EMSCRIPTEN__
   if (!ouvert_) return;
-  // One sound taken a frame at most: its copy is short, a dozen of them in one frame would not be.
-  for (auto it = en_decodage_.begin(); it != en_decodage_.end();) {
-    const auto son = it->lock();
-    if (!son || son->decodage == 0) {
+  int frequence = 0, canaux = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequence, &format, &canaux) == 0) return;
+  const bool flottants = format == AUDIO_F32SYS;
+  const std::size_t octets_par_trame = static_cast<std::size_t>(canaux) * (flottants ? 4 : 2);
+  // One sound at a time, its samples copied a slice a frame: the home music whole would hold a slow phone's frame
+  // for a tenth of a second.
+  auto son = en_copie_.lock();
+  if (!son || son->decodage == 0) {  // done, gone, or read on the spot meanwhile
+    son = nullptr;
+    for (auto it = en_decodage_.begin(); it != en_decodage_.end();) {
+      const auto s = it->lock();
+      const double trames = s && s->decodage != 0 ? web::son_decode(s->decodage) : 0;
+      if (trames == -1) {
+        ++it;
+        continue;
+      }
       it = en_decodage_.erase(it);
-      continue;
-    }
-    const double trames = web::son_decode(son->decodage);
-    if (trames == -1) {
-      ++it;
-      continue;
-    }
-    en_decodage_.erase(it);
-    const int numero = son->decodage;
-    son->decodage = 0;
-    int frequence = 0, canaux = 0;
-    Uint16 format = 0;
-    if (trames <= 0 || Mix_QuerySpec(&frequence, &format, &canaux) == 0) {
-      web::oublier_son(numero);
-      break;  // still `absent`: its first play reads it, and says why it cannot
-    }
-    const bool flottants = format == AUDIO_F32SYS;
-    const auto octets = static_cast<std::size_t>(trames) * static_cast<std::size_t>(canaux) * (flottants ? 4 : 2);
-    son->echantillons.resize(octets);
-    web::copier_son(numero, son->echantillons.data(), canaux, flottants);
-    son->morceau = Mix_QuickLoad_RAW(son->echantillons.data(), static_cast<Uint32>(octets));
-    if (son->morceau == nullptr) {
-      son->echantillons = {};
+      if (!s || s->decodage == 0) continue;
+      if (trames <= 0) {  // still `absent`: its first play reads it, and says why it cannot
+        web::oublier_son(s->decodage);
+        s->decodage = 0;
+        continue;
+      }
+      son = s;
+      trames_a_copier_ = static_cast<std::size_t>(trames);
+      trames_copiees_ = 0;
+      son->echantillons.reset(new Uint8[trames_a_copier_ * octets_par_trame]);
       break;
     }
-    son->absent = false;
-    ++decodes_en_avance;
-    break;
+    en_copie_ = son;
+  }
+  if (son) {
+    const std::size_t n = std::min(trames_par_image, trames_a_copier_ - trames_copiees_);
+    web::copier_son(son->decodage, son->echantillons.get() + trames_copiees_ * octets_par_trame,
+                    static_cast<int>(trames_copiees_), static_cast<int>(n), canaux, flottants);
+    trames_copiees_ += n;
+    if (trames_copiees_ == trames_a_copier_) {
+      web::oublier_son(son->decodage);
+      son->decodage = 0;
+      en_copie_.reset();
+      son->morceau =
+          Mix_QuickLoad_RAW(son->echantillons.get(), static_cast<Uint32>(trames_a_copier_ * octets_par_trame));
+      if (son->morceau != nullptr) {
+        son->absent = false;
+        ++decodes_en_avance;
+      } else {
+        son->echantillons.reset();
+      }
+    }
   }
   // Sounds whose lot is still on its way: the first looked for every frame (a lot comes whole), all of them now and
   // then, and no more once every lot is in.
@@ -171,6 +189,7 @@ bool Audio::jouer(int canal, const SonRef& son, int repetitions) {
     // Played before the browser is done: read on the spot, and the browser's result is not wanted any more.
     if (son->decodage != 0) web::oublier_son(son->decodage);
     son->decodage = 0;
+    son->echantillons.reset();
 #endif
     lire(*son);
   }

@@ -20,8 +20,8 @@ class Son : public Objet {
   // Not read yet: read at its first play. Its file was not there when it was loaded, or (in a browser) its decode
   // off the main thread is still under way or failed.
   bool absent = false;
-  int decodage = 0;                 // in a browser: the number of its decode under way, 0 when none
-  std::vector<Uint8> echantillons;  // the samples the browser decoded, which `morceau` plays without owning them
+  int decodage = 0;                       // in a browser: the number of its decode under way, 0 when none
+  std::unique_ptr<Uint8[]> echantillons;  // the samples the browser decoded, which `morceau` plays without owning
 };
 using SonRef = std::shared_ptr<Son>;
 
@@ -56,6 +56,9 @@ class Audio {
   int canal_flux_ = 0;
   std::vector<std::weak_ptr<Son>> attendent_fichier_;
   std::vector<std::weak_ptr<Son>> en_decodage_;
+  std::weak_ptr<Son> en_copie_;  // the decoded sound whose samples are being copied
+  std::size_t trames_a_copier_ = 0, trames_copiees_ = 0;
+  static constexpr std::size_t trames_par_image = std::size_t{1} << 16;  // 1.5 s at 44.1 kHz
   long images_ = 0;
 };
 

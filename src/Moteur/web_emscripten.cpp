@@ -417,36 +417,47 @@ EM_JS(void, js_oublier_son, (int numero), {
 });
 
 // The frames interleaved on the mixer's channels: mono is the mean of the file's, stereo its first two (a mono file
-// on both). The views of the memory are taken now, after the game has made room (the memory may have grown).
-EM_JS(void, js_copier_son, (int numero, void* destination, int canaux, int flottants), {
-  var sons = Module.oribelleSons;
-  var t = sons.decodes[numero].tampon;
-  delete sons.decodes[numero];
-  var n = t.length, k = t.numberOfChannels, voies = [];
-  for (var c = 0; c < k; ++c) voies.push(t.getChannelData(c));
-  if (canaux == 1 && k > 1) {
-    var moyenne = new Float32Array(n);
-    for (var c = 0; c < k; ++c) {
-      var v = voies[c];
-      for (var i = 0; i < n; ++i) moyenne[i] += v[i] / k;
-    }
-    voies = [moyenne];
+// on both). The view of the memory is taken now, after the game made room (the memory may have grown).
+EM_JS(void, js_copier_son, (int numero, void* destination, int debut, int nombre, int canaux, int flottants), {
+  var d = Module.oribelleSons.decodes[numero];
+  var t = d.tampon, k = t.numberOfChannels;
+  if (!d.voies) {
+    d.voies = [];
+    for (var c = 0; c < k; ++c) d.voies.push(t.getChannelData(c));
   }
-  var g = voies[0], dr = voies.length > 1 ? voies[1] : voies[0];
+  var voies = d.voies, g = voies[0], dr = k > 1 ? voies[1] : g, fin = debut + nombre, i, c, x;
   if (flottants) {
     var f = HEAPF32, b = destination >> 2;
-    if (canaux == 1) f.set(g, b);
-    else for (var i = 0; i < n; ++i) { f[b + 2 * i] = g[i]; f[b + 2 * i + 1] = dr[i]; }
+    if (canaux == 2) {
+      for (i = debut; i < fin; ++i, b += 2) { f[b] = g[i]; f[b + 1] = dr[i]; }
+    } else if (k == 1) {
+      f.set(g.subarray(debut, fin), b);
+    } else {
+      for (i = debut; i < fin; ++i) {
+        for (x = 0, c = 0; c < k; ++c) x += voies[c][i];
+        f[b++] = x / k;
+      }
+    }
     return;
   }
-  var e = HEAP16, b = destination >> 1;
-  function entier(x) {
-    x = Math.round(x * 32767);
-    return x > 32767 ? 32767 : x < -32768 ? -32768 : x;
+  // The Int16Array truncates what it is given: clamped first, a sample cannot wrap round.
+  var e = HEAP16, h = destination >> 1;
+  if (canaux == 2) {
+    for (i = debut; i < fin; ++i, h += 2) {
+      x = g[i];
+      e[h] = (x > 1 ? 1 : x < -1 ? -1 : x) * 32767;
+      x = dr[i];
+      e[h + 1] = (x > 1 ? 1 : x < -1 ? -1 : x) * 32767;
+    }
+  } else {
+    for (i = debut; i < fin; ++i) {
+      for (x = 0, c = 0; c < k; ++c) x += voies[c][i];
+      x /= k;
+      e[h++] = (x > 1 ? 1 : x < -1 ? -1 : x) * 32767;
+    }
   }
-  if (canaux == 1) for (var i = 0; i < n; ++i) e[b + i] = entier(g[i]);
-  else for (var i = 0; i < n; ++i) { e[b + 2 * i] = entier(g[i]); e[b + 2 * i + 1] = entier(dr[i]); }
 });
+
 EM_JS(double, js_pixels_par_point, (), { return (typeof devicePixelRatio == "number" && devicePixelRatio) || 1; });
 // clang-format on
 
@@ -482,8 +493,8 @@ int decoder_son(const std::string& chemin, int frequence) { return js_decoder_so
 
 double son_decode(int numero) { return js_son_decode(numero); }
 
-void copier_son(int numero, void* destination, int canaux, bool flottants) {
-  js_copier_son(numero, destination, canaux, flottants ? 1 : 0);
+void copier_son(int numero, void* destination, int debut, int nombre, int canaux, bool flottants) {
+  js_copier_son(numero, destination, debut, nombre, canaux, flottants ? 1 : 0);
 }
 
 void oublier_son(int numero) { js_oublier_son(numero); }
