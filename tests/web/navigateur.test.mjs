@@ -258,6 +258,19 @@ for (const tel of telephones) {
   });
 }
 
+// A blitz game of wrong answers only (the wrong answer's sound plays at each), to its end; the page's log.
+async function blitz_perdu(o, url) {
+  const journal = [];
+  o.page.on('console', (m) => journal.push(m.text()));
+  await charger(o.page, () => o.page.goto(url));
+  const j = new Joueur(o.page);
+  await j.lancer('moderne', true);
+  const bilan = await j.jouer({ juste: () => false, max_questions: 8 });
+  assert.equal(bilan.questions, 8);
+  assert.ok(bilan.fin.textes.some((t) => t.includes('Note : 0/8')), `note 0/8 attendue : ${decrire(bilan.fin)}`);
+  return { journal, sons: (await j.etat()).sons };
+}
+
 test('un son illisible est dit au journal, et la partie blitz va a son terme', { timeout: limite_test_ms }, async () => {
   // A copy of the page whose sound of a wrong answer is not MP3: neither the browser nor the mixer can read it.
   const illisible = 'Sons/hou.mp3';
@@ -276,25 +289,37 @@ test('un son illisible est dit au journal, et la partie blitz va a son terme', {
   assert.ok(trouve, `${illisible} dans aucun lot`);
   const propre = await servir(dossier);
   const o = await onglet(paysage);
-  const journal = [];
-  o.page.on('console', (m) => journal.push(m.text()));
   try {
-    await charger(o.page, () => o.page.goto(propre.url));
-    const j = new Joueur(o.page);
-    await j.lancer('moderne', true);
-    const bilan = await j.jouer({ juste: () => false, max_questions: 8 });
-    assert.equal(bilan.questions, 8);
-    assert.ok(bilan.fin.textes.some((t) => t.includes('Note : 0/8')), `note 0/8 attendue : ${decrire(bilan.fin)}`);
+    const { journal, sons } = await blitz_perdu(o, propre.url);
     const ligne = `ERREUR TARVEX : son illisible : /res/${illisible} : `;
     assert.ok(journal.some((t) => t.startsWith(ligne)), `pas de ligne "${ligne}" au journal`);
     // The others decoded by the browser all the same; the unreadable one tried by the mixer once, at its first play.
-    const sons = await sons_de_la_page();
-    assert.deepEqual((await j.etat()).sons, { decodes_en_avance: sons.length - 1, lus_sur_place: 1 });
+    assert.deepEqual(sons, { decodes_en_avance: (await sons_de_la_page()).length - 1, lus_sur_place: 1 });
     await sans_erreur(o);
   } finally {
     await o.fermer();
     await propre.fermer();
     await rm(dossier, { recursive: true, force: true });
+  }
+});
+
+test('un son joue avant que le navigateur ait fini de le decoder est lu sur le champ', { timeout: limite_test_ms }, async () => {
+  // A browser that never answers: every sound played is one whose decode is still under way.
+  const o = await onglet(paysage);
+  try {
+    await o.page.evaluateOnNewDocument(() => {
+      OfflineAudioContext.prototype.decodeAudioData = () => new Promise(() => {});
+    });
+    const { journal, sons } = await blitz_perdu(o, serveur.url);
+    assert.equal(sons.decodes_en_avance, 0);
+    assert.ok(sons.lus_sur_place >= 1, `aucun son lu : ${JSON.stringify(sons)}`);
+    assert.ok(!journal.some((t) => t.includes('son illisible')), 'un son dit illisible');
+    // What the browser would have given for the sounds already read is no longer waited for.
+    const attendus = await o.page.evaluate(() => Object.keys(Module.oribelleSons.decodes).length);
+    assert.equal(attendus, (await sons_de_la_page()).length - sons.lus_sur_place);
+    await sans_erreur(o);
+  } finally {
+    await o.fermer();
   }
 });
 
