@@ -67,10 +67,7 @@ SonRef Audio::charger(const std::string& chemin_complet, bool en_flux) {
     return son;
   }
 #ifdef __EMSCRIPTEN__
-  if (!en_flux) {
-    decoder(son);
-    return son;
-  }
+  if (!en_flux && decoder(son)) return son;
 #endif
   lire(*son);
   return son;
@@ -89,23 +86,28 @@ void Audio::lire(Son& son) {
 }
 
 // Decoding an MP3 takes the mixer tens of milliseconds on a phone's main thread; the browser does it on its own
-// threads, resampled to the mixer's rate, and the samples are then only copied. A format the copy does not write
-// stays with the mixer, read at the first play.
-void Audio::decoder(const SonRef& son) {
+// threads, resampled to the mixer's rate, and the samples are then only copied. False when it cannot: a mixer format
+// the copy does not write, or no Web Audio; the sound is left to the mixer.
+bool Audio::decoder(const SonRef& son) {
   son->absent = true;
 #ifdef __EMSCRIPTEN__
   int frequence = 0, canaux = 0;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&frequence, &format, &canaux) == 0) return;
-  if ((format != AUDIO_S16SYS && format != AUDIO_F32SYS) || (canaux != 1 && canaux != 2)) return;
+  if (Mix_QuerySpec(&frequence, &format, &canaux) == 0) return false;
+  if ((format != AUDIO_S16SYS && format != AUDIO_F32SYS) || (canaux != 1 && canaux != 2)) return false;
   son->decodage = web::decoder_son(son->chemin, frequence);
-  if (son->decodage != 0) en_decodage_.push_back(son);
+  if (son->decodage == 0) return false;
+  en_decodage_.push_back(son);
+  return true;
+#else
+  return false;
 #endif
 }
 
 void Audio::avancer() {
 #ifdef __EMSCRIPTEN__
-  if (!ouvert_) return;
+  // Nothing to do once every sound is in: the usual case, from the first seconds on.
+  if (!ouvert_ || (en_decodage_.empty() && en_copie_.expired() && attendent_fichier_.empty())) return;
   int frequence = 0, canaux = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequence, &format, &canaux) == 0) return;
@@ -170,7 +172,7 @@ void Audio::avancer() {
     if (!son || !son->absent) return true;  // gone, or played meanwhile
     std::error_code erreur;
     if (!std::filesystem::exists(son->chemin, erreur)) return false;
-    decoder(son);
+    decoder(son);  // when it cannot, the sound stays to be read at its first play
     return true;
   });
   if (!en_route) attendent_fichier_.clear();

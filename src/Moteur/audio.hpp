@@ -51,7 +51,7 @@ class Audio {
 
  private:
   void lire(Son& son);
-  void decoder(const SonRef& son);
+  bool decoder(const SonRef& son);
   bool ouvert_ = false;
   int canal_flux_ = 0;
   std::vector<std::weak_ptr<Son>> attendent_fichier_;
