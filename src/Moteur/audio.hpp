@@ -45,7 +45,7 @@ class Audio {
   // Every play request, for tests and the log: channel and path.
   int lectures = 0;
   std::string dernier_joue;
-  // Sounds (not streams) decoded by the browser ahead of their play, and read on the main thread by the mixer.
+  // Sounds (not streams) decoded by the browser ahead of their play, and those the mixer read on the main thread.
   int decodes_en_avance = 0;
   int lus_sur_place = 0;
 
