@@ -51,6 +51,9 @@ nlohmann::json etat_page(moteur::Application& app, tarvex::Regisseur_Director& r
   // Content units to CSS pixels: x = repere[0] + repere[1] * u, y = repere[2] + repere[3] * v.
   const nlohmann::json repere = {cadre.gauche + ecran.vers_px_x(0) * sx, ecran.echelle() * sx,
                                  cadre.haut + ecran.vers_px_y(0) * sy, ecran.echelle() * sy};
+  // Sounds the browser decoded ahead of their play, and those the mixer read on the spot.
+  const nlohmann::json sons = {{"decodes_en_avance", app.audio().decodes_en_avance},
+                               {"lus_sur_place", app.audio().lus_sur_place}};
   return {{"images", app.images_dessinees()},
           {"repere", repere},
           {"temps_ms", app.temps_ms()},
@@ -58,7 +61,8 @@ nlohmann::json etat_page(moteur::Application& app, tarvex::Regisseur_Director& r
           {"boutons", boutons},
           {"textes", vus},
           {"reponse_juste", reponse_juste(regisseur)},
-          {"temps_image_ms", temps_image_ms}};
+          {"temps_image_ms", temps_image_ms},
+          {"sons", sons}};
 }
 
 }  // namespace oribelle

@@ -733,6 +733,7 @@ void Application::pas_image() {
   temps_ms_ += duree_image_ms;
   push_.distribuer();
   reseau_.pomper();
+  audio_.avancer();
   animations_.avancer(temps_ms_);
   scene_->avancer_sprites(duree_image_ms);
   if (par_image) par_image();

@@ -28,6 +28,16 @@ double graine_appareil();
 bool lot_pret(const std::string& lot);
 // Some lot of resources is still on its way.
 bool lots_en_route();
+// Starts the browser decoding a sound file off the main thread, resampled to `frequence`: the decode's number, 0 when
+// the browser cannot (no Web Audio, the file unreadable).
+int decoder_son(const std::string& chemin, int frequence);
+// -1 while it decodes, -2 when it failed, else the number of frames decoded.
+double son_decode(int numero);
+// Copies `nombre` frames decoded from frame `debut`, interleaved on `canaux` channels (1 or 2), as 16-bit integers
+// or 32-bit floats, into `destination` (room for them all).
+void copier_son(int numero, void* destination, int debut, int nombre, int canaux, bool flottants);
+// The decode's result is not wanted (any more).
+void oublier_son(int numero);
 // A new tab, the page's own staying as it is.
 void ouvrir_onglet(const std::string& adresse);
 

@@ -378,6 +378,86 @@ EM_JS(double, js_graine_appareil, (), {
     return 0;
   }
 });
+// Sounds decoded by Web Audio on the browser's own threads, resampled to the mixer's rate; the results wait in
+// Module.oribelleSons by number until the game takes them.
+EM_JS(int, js_decoder_son, (const char* chemin, int frequence), {
+  var Contexte = typeof OfflineAudioContext != "undefined" ? OfflineAudioContext
+               : typeof webkitOfflineAudioContext != "undefined" ? webkitOfflineAudioContext : null;
+  if (!Contexte) return 0;
+  var sons = Module.oribelleSons || (Module.oribelleSons = {suivant : 1, decodes : {}, contextes : {}});
+  var octets;
+  try {
+    octets = FS.readFile(UTF8ToString(chemin));
+  } catch (e) {
+    return 0;
+  }
+  var numero = sons.suivant++;
+  var d = {trames : -1, tampon : null};
+  sons.decodes[numero] = d;
+  function rate() { d.trames = -2; d.tampon = null; }
+  try {
+    var contexte = sons.contextes[frequence] || (sons.contextes[frequence] = new Contexte(1, 1, frequence));
+    // Older browsers answer only through the callbacks, newer ones through the promise as well.
+    var promesse = contexte.decodeAudioData(octets.buffer, function(t) { d.tampon = t; d.trames = t.length; }, rate);
+    if (promesse && promesse.catch) promesse.catch(rate);
+  } catch (e) {
+    rate();
+  }
+  return numero;
+});
+
+// -1 while it decodes, -2 when it failed, else its frames.
+EM_JS(double, js_son_decode, (int numero), {
+  var d = Module.oribelleSons && Module.oribelleSons.decodes[numero];
+  return d ? d.trames : -2;
+});
+
+EM_JS(void, js_oublier_son, (int numero), {
+  if (Module.oribelleSons) delete Module.oribelleSons.decodes[numero];
+});
+
+// The frames interleaved on the mixer's channels: mono is the mean of the file's, stereo its first two (a mono file
+// on both). The view of the memory is taken now, after the game made room (the memory may have grown).
+EM_JS(void, js_copier_son, (int numero, void* destination, int debut, int nombre, int canaux, int flottants), {
+  var d = Module.oribelleSons.decodes[numero];
+  var t = d.tampon, k = t.numberOfChannels;
+  if (!d.voies) {
+    d.voies = [];
+    for (var c = 0; c < k; ++c) d.voies.push(t.getChannelData(c));
+  }
+  var voies = d.voies, g = voies[0], dr = k > 1 ? voies[1] : g, fin = debut + nombre, i, c, x;
+  if (flottants) {
+    var f = HEAPF32, b = destination >> 2;
+    if (canaux == 2) {
+      for (i = debut; i < fin; ++i, b += 2) { f[b] = g[i]; f[b + 1] = dr[i]; }
+    } else if (k == 1) {
+      f.set(g.subarray(debut, fin), b);
+    } else {
+      for (i = debut; i < fin; ++i) {
+        for (x = 0, c = 0; c < k; ++c) x += voies[c][i];
+        f[b++] = x / k;
+      }
+    }
+    return;
+  }
+  // The Int16Array truncates what it is given: clamped first, a sample cannot wrap round.
+  var e = HEAP16, h = destination >> 1;
+  if (canaux == 2) {
+    for (i = debut; i < fin; ++i, h += 2) {
+      x = g[i];
+      e[h] = (x > 1 ? 1 : x < -1 ? -1 : x) * 32767;
+      x = dr[i];
+      e[h + 1] = (x > 1 ? 1 : x < -1 ? -1 : x) * 32767;
+    }
+  } else {
+    for (i = debut; i < fin; ++i) {
+      for (x = 0, c = 0; c < k; ++c) x += voies[c][i];
+      x /= k;
+      e[h++] = (x > 1 ? 1 : x < -1 ? -1 : x) * 32767;
+    }
+  }
+});
+
 EM_JS(double, js_pixels_par_point, (), { return (typeof devicePixelRatio == "number" && devicePixelRatio) || 1; });
 // clang-format on
 
@@ -408,5 +488,15 @@ void ouvrir_onglet(const std::string& adresse) { js_ouvrir_onglet(adresse.c_str(
 bool lot_pret(const std::string& lot) { return js_lot_pret(lot.c_str()) != 0; }
 
 bool lots_en_route() { return js_lots_en_route() != 0; }
+
+int decoder_son(const std::string& chemin, int frequence) { return js_decoder_son(chemin.c_str(), frequence); }
+
+double son_decode(int numero) { return js_son_decode(numero); }
+
+void copier_son(int numero, void* destination, int debut, int nombre, int canaux, bool flottants) {
+  js_copier_son(numero, destination, debut, nombre, canaux, flottants ? 1 : 0);
+}
+
+void oublier_son(int numero) { js_oublier_son(numero); }
 
 }  // namespace moteur::web

@@ -3,7 +3,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { mkdir, readFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -100,6 +101,25 @@ async function charger(page, comment = () => page.goto(serveur.url)) {
   return page.evaluate(() => window.oribelle.premiere_image_ms);
 }
 
+// The files a lot holds (build-tools/web/page.py): a little-endian length, the JSON index of [path, offset, size],
+// then the files' bytes.
+async function lot(description, dossier = dossier_page) {
+  const tampon = await readFile(path.join(dossier, description.fichier));
+  const longueur = tampon.readUInt32LE(0);
+  const index = JSON.parse(tampon.subarray(4, 4 + longueur).toString('utf8'));
+  return { fichier: description.fichier, tampon, debut: 4 + longueur, index };
+}
+
+// The game's sounds, whatever lot brings them.
+async function sons_de_la_page() {
+  const sons = [];
+  for (const l of fichiers.lots) {
+    const { index } = await lot(l);
+    sons.push(...index.filter(([nom]) => nom.startsWith('Sons/')).map(([nom]) => nom));
+  }
+  return sons;
+}
+
 async function sans_erreur(o) {
   assert.deepEqual(o.erreurs, [], 'erreurs non rattrapees dans la page');
   assert.equal(await o.page.evaluate(() => window.souris_vues), 0, 'des touchers arrivent aussi en clics de souris');
@@ -189,6 +209,11 @@ test('intro, menu home, puis une partie challenge entiere jouee au toucher', { t
     }
     chiffres.push(['partie challenge', `${bilan.questions} questions, ${bilan.justes} justes, niveau ${niveau[1]}`]);
 
+    // Every sound was decoded by the browser ahead of its play, none by the mixer on the main thread.
+    const sons = await sons_de_la_page();
+    assert.ok(sons.length > 0, 'aucun son dans les lots');
+    assert.deepEqual((await j.etat()).sons, { decodes_en_avance: sons.length, lus_sur_place: 0 });
+
     // The end panel leads back to the eras.
     await j.toucher(await j.bouton('retour menu'));
     await j.bouton('loading', 'theme antique');
@@ -232,6 +257,71 @@ for (const tel of telephones) {
     }
   });
 }
+
+// A blitz game of wrong answers only (the wrong answer's sound plays at each), to its end; the page's log.
+async function blitz_perdu(o, url) {
+  const journal = [];
+  o.page.on('console', (m) => journal.push(m.text()));
+  await charger(o.page, () => o.page.goto(url));
+  const j = new Joueur(o.page);
+  await j.lancer('moderne', true);
+  const bilan = await j.jouer({ juste: () => false, max_questions: 8 });
+  assert.equal(bilan.questions, 8);
+  assert.ok(bilan.fin.textes.some((t) => t.includes('Note : 0/8')), `note 0/8 attendue : ${decrire(bilan.fin)}`);
+  return { journal, sons: (await j.etat()).sons };
+}
+
+test('un son illisible est dit au journal, et la partie blitz va a son terme', { timeout: limite_test_ms }, async () => {
+  // A copy of the page whose sound of a wrong answer is not MP3: neither the browser nor the mixer can read it.
+  const illisible = 'Sons/hou.mp3';
+  const dossier = await mkdtemp(path.join(os.tmpdir(), 'oribelle-son-illisible-'));
+  await cp(dossier_page, dossier, { recursive: true });
+  let trouve = false;
+  for (const description of fichiers.lots) {
+    const l = await lot(description, dossier);
+    const f = l.index.find(([nom]) => nom === illisible);
+    if (!f) continue;
+    l.tampon.fill('U', l.debut + f[1], l.debut + f[1] + f[2]);
+    await writeFile(path.join(dossier, l.fichier), l.tampon);
+    for (const copie of ['.br', '.gz']) await rm(path.join(dossier, l.fichier + copie), { force: true });
+    trouve = true;
+  }
+  assert.ok(trouve, `${illisible} dans aucun lot`);
+  const propre = await servir(dossier);
+  const o = await onglet(paysage);
+  try {
+    const { journal, sons } = await blitz_perdu(o, propre.url);
+    const ligne = `ERREUR TARVEX : son illisible : /res/${illisible} : `;
+    assert.ok(journal.some((t) => t.startsWith(ligne)), `pas de ligne "${ligne}" au journal`);
+    // The others decoded by the browser all the same; the unreadable one tried by the mixer once, at its first play.
+    assert.deepEqual(sons, { decodes_en_avance: (await sons_de_la_page()).length - 1, lus_sur_place: 1 });
+    await sans_erreur(o);
+  } finally {
+    await o.fermer();
+    await propre.fermer();
+    await rm(dossier, { recursive: true, force: true });
+  }
+});
+
+test('un son joue avant que le navigateur ait fini de le decoder est lu sur le champ', { timeout: limite_test_ms }, async () => {
+  // A browser that never answers: every sound played is one whose decode is still under way.
+  const o = await onglet(paysage);
+  try {
+    await o.page.evaluateOnNewDocument(() => {
+      OfflineAudioContext.prototype.decodeAudioData = () => new Promise(() => {});
+    });
+    const { journal, sons } = await blitz_perdu(o, serveur.url);
+    assert.equal(sons.decodes_en_avance, 0);
+    assert.ok(sons.lus_sur_place >= 1, `aucun son lu : ${JSON.stringify(sons)}`);
+    assert.ok(!journal.some((t) => t.includes('son illisible')), 'un son dit illisible');
+    // What the browser would have given for the sounds already read is no longer waited for.
+    const attendus = await o.page.evaluate(() => Object.keys(Module.oribelleSons.decodes).length);
+    assert.equal(attendus, (await sons_de_la_page()).length - sons.lus_sur_place);
+    await sans_erreur(o);
+  } finally {
+    await o.fermer();
+  }
+});
 
 test("un iPhone et un iPad sont reconnus a leur navigateur", { timeout: limite_test_ms }, async () => {
   const agents = [
