@@ -159,6 +159,27 @@ TEST(Moteur, WorkAheadRunsOnePieceAFrameInOrderAfterTheFramesOwnWork) {
   EXPECT_EQ(app.travaux_en_avance(), 0u);
 }
 
+// A text's letters are loaded in several small pieces, and only once: the home menu and each new game ask for the
+// same letters again, which then costs no piece.
+TEST(Moteur, WorkAheadLoadsATextsLettersOnceInSmallPieces) {
+  test::Harnais h;
+  h.demarrer();
+  auto& app = h.app();
+  for (int i = 0; i < 400 && app.travaux_en_avance() > 0; ++i) h.images(1);
+  ASSERT_EQ(app.travaux_en_avance(), 0u);
+  const std::string texte =
+      "Quelle ville fut d\xC3\xA9vast\xC3\xA9"
+      "e par un s\xC3\xA9isme en 1906 ?";
+  app.preparer_texte("Trebuchet MS", 19, texte);
+  EXPECT_GT(app.travaux_en_avance(), 3u) << "a piece per size at least, and more at the big ones";
+  for (int i = 0; i < 400 && app.travaux_en_avance() > 0; ++i) h.images(1);
+  ASSERT_EQ(app.travaux_en_avance(), 0u);
+  app.preparer_texte("Trebuchet MS", 19, texte);
+  EXPECT_EQ(app.travaux_en_avance(), 0u);
+  app.preparer_texte("Trebuchet MS", 21, texte);
+  EXPECT_GT(app.travaux_en_avance(), 0u) << "another size is another font";
+}
+
 // In a browser a lot may arrive after the screen that prepares its pictures: one prepared before its file is there
 // is not remembered as missing, and reads when it comes.
 TEST(Moteur, WorkAheadLeavesAPictureNotYetThereToBeReadWhenItArrives) {

@@ -36,7 +36,8 @@ void Manager_Admin_Jeu::preparer(const Director& d, const std::string& theme) {
   // The end panel's lines, last: it comes minutes later, and measuring a size's first glyphs is its costly part.
   const std::string fin =
       "Fin de partie Record battu ! Note : niveau (score questions) Toutes pass\xC3\xA9"
-      "es M\xC3\xA9ga victoire 0123456789/";
+      "es M\xC3\xA9ga victoire /" +
+      chiffres;
   for (const int taille : {38, 34, 30, 22, 20, 15}) app.preparer_texte(d.font2, taille, fin);
 }
 

@@ -817,27 +817,30 @@ void Application::preparer_texte(const std::string& police, int taille, const st
     if (std::find(lettres.begin(), lettres.end(), l) == lettres.end()) lettres.push_back(std::move(l));
     i += n;
   }
+  const int finesse_dessin = rendu(renderer_).finesse;
   for (int finesse = 1; finesse <= Polices::finesse_mesuree; ++finesse) {
     // A glyph costs as its pixels, and drawn more than measured: fewer letters a piece at the big sizes and at the
     // drawing's own.
-    const int budget = finesse == rendu(renderer_).finesse ? 240 : 480;
+    const bool dessinees = finesse == finesse_dessin;
+    const int budget = dessinees ? 240 : 480;
     const auto par_morceau = static_cast<std::size_t>(std::clamp(budget / std::max(1, taille * finesse), 1, 24));
     for (std::size_t i = 0; i < lettres.size(); i += par_morceau) {
       std::string morceau;
       for (std::size_t j = i; j < std::min(lettres.size(), i + par_morceau); ++j) morceau += lettres[j];
-      preparer_lettres(police, taille, finesse, morceau);
+      // The home menu and each game ask again for what an earlier one loaded: nothing left to do.
+      if (!Polices::instance().preparee(police, taille, finesse, morceau, dessinees))
+        preparer_lettres(police, taille, finesse, morceau, dessinees);
     }
   }
 }
 
-void Application::preparer_lettres(const std::string& police, int taille, int finesse, const std::string& lettres) {
-  en_avance([this, police, taille, finesse, lettres] {
-    if (Polices::instance().presente(police)) {
-      const bool dessinees = finesse == rendu(renderer_).finesse;
+void Application::preparer_lettres(const std::string& police, int taille, int finesse, const std::string& lettres,
+                                   bool dessinees) {
+  en_avance([this, police, taille, finesse, lettres, dessinees] {
+    if (Polices::instance().presente(police))
       Polices::instance().preparer(police, taille, finesse, lettres, dessinees);
-    } else if (Stockage::ressources_en_route()) {
-      preparer_lettres(police, taille, finesse, lettres);
-    }
+    else if (Stockage::ressources_en_route())
+      preparer_lettres(police, taille, finesse, lettres, dessinees);
   });
 }
 

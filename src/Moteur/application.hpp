@@ -98,7 +98,8 @@ class Application {
   void en_avance(std::function<void()> travail);
   // Ahead: the picture decoded and held (`Images::reserver`), then its texture made for the window.
   void preparer_image(const std::string& chemin);
-  // Ahead: the font opened at the sizes a text of this size is measured and drawn at, these letters measured.
+  // Ahead: the font opened at the sizes a text of this size is measured and drawn at, and these letters' glyphs loaded
+  // there (drawn at the drawing's size), a few a piece; letters loaded already are not asked again.
   void preparer_texte(const std::string& police, int taille, const std::string& texte_utf8);
   [[nodiscard]] std::size_t travaux_en_avance() const { return en_avance_.size(); }
   // Frames in which the scene was drawn (headless: would have been drawn).
@@ -145,7 +146,7 @@ class Application {
   void verifier_plein_ecran();
   bool rendu_hors_ecran();
   void avancer_en_avance();
-  void preparer_lettres(const std::string& police, int taille, int finesse, const std::string& lettres);
+  void preparer_lettres(const std::string& police, int taille, int finesse, const std::string& lettres, bool dessinees);
   void pas_image();  // a frame without the work ahead
 #ifdef __EMSCRIPTEN__
   static void image_navigateur(void* application);

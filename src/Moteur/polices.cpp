@@ -73,8 +73,6 @@ std::pair<int, int> Polices::mesurer(const std::string& police, int taille, cons
   // these drawings is the width, so a line laid out to a width never spills past it.
   for (int finesse = 2; finesse <= finesse_mesuree && !texte_utf8.empty(); ++finesse) {
     TTF_Font* fine = ouvrir(entree(police).fichier, taille * finesse);
-    // Its outlined twin is opened with it, here rather than at the first drawing.
-    if (entree(police).contour_seul) ouvrir(entree(police).fichier, taille * finesse, epaisseur_contour * finesse);
     int wf = 0, hf = 0;
     if (fine != nullptr && TTF_SizeUTF8(fine, texte_utf8.c_str(), &wf, &hf) == 0) {
       w = std::max(w, (wf + finesse - 1) / finesse);
@@ -83,15 +81,21 @@ std::pair<int, int> Polices::mesurer(const std::string& police, int taille, cons
   return {w, h};
 }
 
+bool Polices::preparee(const std::string& police, int taille, int finesse, const std::string& lettres_utf8,
+                       bool dessinees) const {
+  return preparees_.contains({entree(police).fichier, taille * finesse, dessinees, lettres_utf8});
+}
+
+// The outlined twin of a font is opened by the drawing (`rendre`), only at the size a text is drawn at.
 void Polices::preparer(const std::string& police, int taille, int finesse, const std::string& lettres_utf8,
                        bool dessinees) {
   const Entree& e = entree(police);
   TTF_Font* f = ouvrir(e.fichier, taille * finesse);
   if (f == nullptr || lettres_utf8.empty()) return;
-  if (e.contour_seul && finesse > 1) ouvrir(e.fichier, taille * finesse, epaisseur_contour * finesse);
   int w = 0, h = 0;
   TTF_SizeUTF8(f, lettres_utf8.c_str(), &w, &h);
   if (dessinees) SDL_FreeSurface(rendre(police, taille, lettres_utf8, {255, 255, 255, 255}, finesse));
+  preparees_.insert({e.fichier, taille * finesse, dessinees, lettres_utf8});
 }
 
 SDL_Surface* Polices::rendre(const std::string& police, int taille, const std::string& texte_utf8, SDL_Color couleur,
@@ -135,6 +139,7 @@ void Polices::fermer() {
     if (police != nullptr) TTF_CloseFont(police);
   }
   ouvertes_.clear();
+  preparees_.clear();  // their glyphs went with the fonts
 }
 
 }  // namespace moteur

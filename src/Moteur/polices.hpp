@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -24,6 +25,9 @@ class Polices {
   static constexpr int finesse_mesuree = 3;
   // Ahead of a text: the font opened at `taille * finesse`, these letters' glyphs loaded, and drawn if `dessinees`.
   void preparer(const std::string& police, int taille, int finesse, const std::string& lettres_utf8, bool dessinees);
+  // Already done since the fonts were opened: the glyphs are still in their fonts' caches.
+  [[nodiscard]] bool preparee(const std::string& police, int taille, int finesse, const std::string& lettres_utf8,
+                              bool dessinees) const;
   // Width and height, in content units, of a one-line text at this size.
   std::pair<int, int> mesurer(const std::string& police, int taille, const std::string& texte_utf8);
   // Renders one line, `finesse` times larger than its size in content units. An outline-only
@@ -43,6 +47,7 @@ class Polices {
   std::string dossier_;
   std::map<std::string, Entree> registre_;
   std::map<std::tuple<std::string, int, int>, TTF_Font*> ouvertes_;
+  std::set<std::tuple<std::string, int, bool, std::string>> preparees_;  // file, pixel size, drawn, letters
 };
 
 }  // namespace moteur
