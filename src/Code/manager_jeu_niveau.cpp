@@ -33,17 +33,19 @@ tarvex::ListeRef Manager_Niveau_Jeu::config_niveau(const std::string& mode) {
   return config;
 }
 
+const tarvex::Signaux<Manager_Niveau_Jeu> Manager_Niveau_Jeu::signaux{
+    {"intro niveau", &Manager_Niveau_Jeu::intro_niveau},
+    {"nouveau niveau", &Manager_Niveau_Jeu::nouveau_niveau},
+    {"lancer niveau", &Manager_Niveau_Jeu::lancer_niveau},
+    {"recup config niveau", &Manager_Niveau_Jeu::recup_config_niveau},
+};
+
 void Manager_Niveau_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "intro niveau") {
-    intro_niveau();
-  } else if (nom == "nouveau niveau") {
-    nouveau_niveau();
-  } else if (nom == "lancer niveau") {
-    lancer_niveau();
-  } else if (nom == "recup config niveau") {
-    p.expediteur->get_data = config_niveau(director->mode);
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+void Manager_Niveau_Jeu::recup_config_niveau(const tarvex::Paquet& p) {
+  p.expediteur->get_data = config_niveau(director->mode);
 }
 
 // A game whose save holds a theme is being continued; a new game always starts over a save without one.

@@ -30,5 +30,7 @@ class Manager_Niveau_Jeu : public tarvex::Manager {
   std::string recompense();
 
  private:
+  static const tarvex::Signaux<Manager_Niveau_Jeu> signaux;
+  void recup_config_niveau(const tarvex::Paquet& p);
   [[nodiscard]] bool partie_reprise();
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <set>
 
 #include "Moteur/journal.hpp"
 #include "tools.hpp"
@@ -12,6 +14,22 @@ Signal_Manager* regisseur_signaux = nullptr;
 
 void erreur_sans_reponse(const std::string& signal, const std::string& type) {
   moteur::journal("ERREUR TARVEX : *" + signal + "* dans *" + type + "* ne renvoie rien !");
+}
+
+namespace {
+std::set<std::string_view, std::less<>>& noms_declares() {
+  static std::set<std::string_view, std::less<>> noms;
+  return noms;
+}
+}  // namespace
+
+void declarer_signal(std::string_view nom) { noms_declares().insert(nom); }
+
+bool signal_declare(std::string_view nom) { return noms_declares().contains(nom); }
+
+void signal_declare_deux_fois(std::string_view nom) {
+  moteur::journal("ERREUR TARVEX : *" + std::string(nom) + "* figure deux fois dans une table de signaux");
+  std::abort();
 }
 
 void Signal::Set(const ListeRef& charge) const {
@@ -55,6 +73,12 @@ void Signal_Manager::arrivee_signal(const ListeRef& charge, Client* expediteur) 
   if (tools::balise && charge->at(1).texte() != "clic") moteur::journal(charge->at(1).texte());
   const Paquet paquet{this, charge, expediteur};
   const std::string nom = charge->at(1).texte();  // a handler may grow the payload under a reference
+#ifdef TARVEX_SIGNAUX_VERIFIES
+  if (!signal_declare(nom) && std::find(non_declares.begin(), non_declares.end(), nom) == non_declares.end()) {
+    non_declares.push_back(nom);
+    moteur::journal("ERREUR TARVEX : *" + nom + "* n'est declare par aucun client");
+  }
+#endif
   // The live list, by position: a client added during the walk is reached in this delivery.
   for (std::size_t i = 0; i < liste_clients.size(); ++i) {
     Client* c = liste_clients[i];
