@@ -241,6 +241,27 @@ TEST_F(Boutons, AGraphButtonKeepsItsObjectWhenDeletedAndItsSignalMayDeleteItself
   EXPECT_EQ(std::count(service.liste_boutons.begin(), service.liste_boutons.end(), b), 0);
 }
 
+// Positions 3 and 4 of "creer bouton graph" are kept for the callers and read by nobody: whatever they hold, the
+// button stands where its picture is and fires its own signal.
+TEST_F(Boutons, AGraphButtonIgnoresPositionsThreeAndFour) {
+  const Valeur places[][2] = {{0, 0}, {Valeur(), Valeur()}, {999, -5}, {"x", tarvex::liste()}};
+  int numero = 0;
+  for (const auto& place : places) {
+    auto rect = std::make_shared<moteur::RectangleArrondi>(60, 40, 8);
+    rect->x = 240;
+    rect->y = 160;
+    h.app().scene().inserer(rect);
+    const std::string nom = "graph " + std::to_string(++numero);
+    auto b = sonde->demander({"creer bouton graph", rect, place[0], place[1], nom, tarvex::liste(), "court", 1})
+                 .objet_de<Brisquet_Bouton>();
+    ASSERT_TRUE(b) << nom;
+    EXPECT_EQ(b->localisation->elements, (std::vector<Valeur>{210, 140, 270, 180})) << nom;
+    h.taper(240, 160);
+    EXPECT_EQ(sonde->compte(nom), 1);
+    sonde->envoyer({"supprimer bouton", b});
+  }
+}
+
 // Pictures that take a tap of their own (the share icons) take it over a finger's size too.
 TEST(Taps, ASmallTappablePictureTakesTheTapOverAFingersSize) {
   test::Harnais h(test::Options_Harnais{.largeur = 667, .hauteur = 375});

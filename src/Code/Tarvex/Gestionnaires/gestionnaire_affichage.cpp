@@ -1,8 +1,43 @@
 #include "gestionnaire_affichage.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace tarvex {
+
+namespace {
+// The arguments of "creer graphisme", by position.
+struct Creer_Graphisme {
+  Valeur chemin;                        // 2: the picture's path; anything but a text makes nothing
+  double x = 0, y = 0;                  // 3, 4
+  Valeur priorite;                      // 5
+  std::optional<int> carre_x, carre_y;  // 6, 7: a sprite sheet's cell, square when 7 is left out
+  int pos1 = 1, pos_der = 1;            // 8, 9: the sheet's first and last frames
+  static Creer_Graphisme lire(const Paquet& p) {
+    Creer_Graphisme a{p.arg(2), p.arg(3).nombre(), p.arg(4).nombre(), p.arg(5)};
+    if (p.arg(6).est_nombre()) {
+      a.carre_x = p.arg(6).entier();
+      a.carre_y = p.arg(7).entier(*a.carre_x);
+    }
+    a.pos1 = p.arg(8).entier(1);
+    a.pos_der = p.arg(9).entier(1);
+    return a;
+  }
+};
+
+// The arguments of "config anim", by position.
+struct Config_Anim {
+  Valeur element;             // 2
+  std::string sequence;       // 3: the animation's name
+  int debut = 1, nombre = 1;  // 4, 5: its first frame and its number of frames
+  double duree_ms = 1000;     // 6
+  int boucles = 0;            // 7
+  static Config_Anim lire(const Paquet& p) {
+    return {p.arg(2),           p.arg(3).texte(),      p.arg(4).entier(1),
+            p.arg(5).entier(1), p.arg(6).nombre(1000), p.arg(7).entier(0)};
+  }
+};
+}  // namespace
 
 Gestionnaire_Affichage::Gestionnaire_Affichage(Regisseur_Director* r) : Gestionnaire(r, "gestionnaire affichage") {}
 
@@ -12,82 +47,90 @@ std::shared_ptr<Brisquet_Affichage> Gestionnaire_Affichage::trouver(const Valeur
   return std::find(dico_graphismes.begin(), dico_graphismes.end(), e) != dico_graphismes.end() ? e : nullptr;
 }
 
-void Gestionnaire_Affichage::recepteur(const std::string& nom, const Paquet& p) {
-  if (nom == "creer graphisme") {
-    std::shared_ptr<Brisquet_Affichage> e;
-    if (p.arg(2).est_texte()) {
-      std::optional<int> cx, cy;
-      if (p.arg(6).est_nombre()) {
-        cx = p.arg(6).entier();
-        cy = p.arg(7).entier(*cx);
-      }
-      e = std::make_shared<Brisquet_Affichage>(this, p.arg(2).texte(), p.arg(3).nombre(), p.arg(4).nombre(), p.arg(5),
-                                               cx, cy, p.arg(8).entier(1), p.arg(9).entier(1));
-      dico_graphismes.push_back(e);
-      p.expediteur->get_data = e;
-    } else {
-      erreur_sans_reponse(nom, type);
-    }
+const Signaux<Gestionnaire_Affichage> Gestionnaire_Affichage::signaux{
+    {"creer graphisme", &Gestionnaire_Affichage::creer_graphisme},
+    {"supprimer graphisme", &Gestionnaire_Affichage::supprimer_graphisme},
+    {"immobiliser graphismes", &Gestionnaire_Affichage::immobiliser_graphismes},
+    {"rendre tout mobile", &Gestionnaire_Affichage::rendre_tout_mobile},
+    {"verif mobile", &Gestionnaire_Affichage::verif_mobile},
+    {"localiser graphisme", &Gestionnaire_Affichage::localiser_graphisme},
+    {"deplacer graphisme", &Gestionnaire_Affichage::deplacer_graphisme},
+    {"positionner graphisme", &Gestionnaire_Affichage::positionner_graphisme},
+    {"graphisme devant", &Gestionnaire_Affichage::graphisme_devant},
+    {"graphisme derriere", &Gestionnaire_Affichage::graphisme_derriere},
+    {"config anim", &Gestionnaire_Affichage::config_anim},
+    {"preparer anim", &Gestionnaire_Affichage::preparer_anim},
+    {"lancer anim", &Gestionnaire_Affichage::lancer_anim},
+};
+
+void Gestionnaire_Affichage::recepteur(const std::string& nom, const Paquet& p) { signaux.traiter(*this, nom, p); }
+
+void Gestionnaire_Affichage::creer_graphisme(const Paquet& p) {
+  const auto a = Creer_Graphisme::lire(p);
+  if (!a.chemin.est_texte()) {
+    erreur_sans_reponse(p.nom(), type);
     return;
   }
-  if (nom == "supprimer graphisme") {
-    if (auto e = trouver(p.arg(2))) {
-      e->supprimer();
-      std::erase(dico_graphismes, e);
-    }
-    return;
+  auto e = std::make_shared<Brisquet_Affichage>(this, a.chemin.texte(), a.x, a.y, a.priorite, a.carre_x, a.carre_y,
+                                                a.pos1, a.pos_der);
+  dico_graphismes.push_back(e);
+  p.expediteur->get_data = e;
+}
+
+void Gestionnaire_Affichage::supprimer_graphisme(const Paquet& p) {
+  if (auto e = trouver(p.arg(2))) {
+    e->supprimer();
+    std::erase(dico_graphismes, e);
   }
-  if (nom == "immobiliser graphismes") {
-    stop_graph = true;
-    for (const auto& e : dico_graphismes) e->immobiliser();
-    return;
+}
+
+void Gestionnaire_Affichage::immobiliser_graphismes() {
+  stop_graph = true;
+  for (const auto& e : dico_graphismes) e->immobiliser();
+}
+
+void Gestionnaire_Affichage::rendre_tout_mobile() {
+  stop_graph = false;
+  for (const auto& e : dico_graphismes) e->rendre_mobile();
+}
+
+void Gestionnaire_Affichage::verif_mobile(const Paquet& p) { p.expediteur->get_data = stop_graph; }
+
+void Gestionnaire_Affichage::localiser_graphisme(const Paquet& p) {
+  if (auto e = trouver(p.arg(2))) {
+    p.expediteur->get_data = e->localiser();
+  } else {
+    erreur_sans_reponse(p.nom(), type);
   }
-  if (nom == "rendre tout mobile") {
-    stop_graph = false;
-    for (const auto& e : dico_graphismes) e->rendre_mobile();
-    return;
-  }
-  if (nom == "verif mobile") {
-    p.expediteur->get_data = stop_graph;
-    return;
-  }
-  if (nom == "localiser graphisme") {
-    if (auto e = trouver(p.arg(2))) {
-      p.expediteur->get_data = e->localiser();
-    } else {
-      erreur_sans_reponse(nom, type);
-    }
-    return;
-  }
-  // The remaining signals act on one live element.
-  static const char* const sur_element[] = {"deplacer graphisme", "positionner graphisme", "redimensionner graphisme",
-                                            "rendre visible",     "rendre invisible",      "graphisme devant",
-                                            "graphisme derriere", "config anim",           "preparer anim",
-                                            "lancer anim"};
-  if (std::none_of(std::begin(sur_element), std::end(sur_element), [&](const char* n) { return nom == n; })) return;
-  auto e = trouver(p.arg(2));
-  if (!e) return;
-  if (nom == "deplacer graphisme") {
-    if (!stop_graph) e->deplacer(p.arg(3).nombre(), p.arg(4).nombre());
-  } else if (nom == "positionner graphisme") {
-    e->positionner(p.arg(3).nombre(), p.arg(4).nombre());
-  } else if (nom == "redimensionner graphisme") {
-    e->redimensionner(p.arg(3).nombre(1), p.arg(4).nombre(1));
-  } else if (nom == "rendre visible") {
-    e->rendre_visible();
-  } else if (nom == "rendre invisible") {
-    e->rendre_invisible();
-  } else if (nom == "graphisme devant") {
-    e->dessus();
-  } else if (nom == "graphisme derriere") {
-    e->dessous();
-  } else if (nom == "config anim") {
-    e->config_anim(p.arg(3).texte(), p.arg(4).entier(1), p.arg(5).entier(1), p.arg(6).nombre(1000), p.arg(7).entier(0));
-  } else if (nom == "preparer anim") {
-    e->preparer(p.arg(3).texte());
-  } else if (nom == "lancer anim") {
-    if (!stop_graph) e->animer(p.arg(3).texte());
-  }
+}
+
+void Gestionnaire_Affichage::deplacer_graphisme(const Paquet& p) {
+  if (auto e = trouver(p.arg(2)); e && !stop_graph) e->deplacer(p.arg(3).nombre(), p.arg(4).nombre());
+}
+
+void Gestionnaire_Affichage::positionner_graphisme(const Paquet& p) {
+  if (auto e = trouver(p.arg(2))) e->positionner(p.arg(3).nombre(), p.arg(4).nombre());
+}
+
+void Gestionnaire_Affichage::graphisme_devant(const Paquet& p) {
+  if (auto e = trouver(p.arg(2))) e->dessus();
+}
+
+void Gestionnaire_Affichage::graphisme_derriere(const Paquet& p) {
+  if (auto e = trouver(p.arg(2))) e->dessous();
+}
+
+void Gestionnaire_Affichage::config_anim(const Paquet& p) {
+  const auto a = Config_Anim::lire(p);
+  if (auto e = trouver(a.element)) e->config_anim(a.sequence, a.debut, a.nombre, a.duree_ms, a.boucles);
+}
+
+void Gestionnaire_Affichage::preparer_anim(const Paquet& p) {
+  if (auto e = trouver(p.arg(2))) e->preparer(p.arg(3).texte());
+}
+
+void Gestionnaire_Affichage::lancer_anim(const Paquet& p) {
+  if (auto e = trouver(p.arg(2)); e && !stop_graph) e->animer(p.arg(3).texte());
 }
 
 void Gestionnaire_Affichage::supprimer() {

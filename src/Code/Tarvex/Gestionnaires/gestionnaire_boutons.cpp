@@ -18,7 +18,7 @@ std::shared_ptr<Brisquet_Bouton> Gestionnaire_Boutons::trouver(const Valeur& v) 
 }
 
 namespace {
-std::vector<moteur::ObjetRef> associes(const Valeur& v) {
+std::vector<moteur::ObjetRef> objets_associes(const Valeur& v) {
   std::vector<moteur::ObjetRef> r;
   if (auto l = v.liste()) {
     for (const auto& e : l->elements) {
@@ -157,60 +157,102 @@ void Gestionnaire_Boutons::relacher(const Paquet& p) {
   }
 }
 
-void Gestionnaire_Boutons::recepteur(const std::string& nom, const Paquet& p) {
-  if (nom == "debut clic") {
-    presser(p);
-  } else if (nom == "move clic") {
-    deplacer(p);
-  } else if (nom == "fin de clic") {
-    relacher(p);
-  } else if (nom == "annuler clic") {
-    annuler_tout();
-  } else if (nom == "creer bouton") {
-    auto graph = demander({"creer graphisme", p.arg(2), p.arg(3), p.arg(4), p.arg(8)}).objet_de<Brisquet_Affichage>();
-    if (!graph) {
-      erreur_sans_reponse(nom, type);
-      return;
-    }
-    auto b = std::make_shared<Brisquet_Bouton>(this, "bouton", p.arg(5).texte(), p.arg(6).liste(), p.arg(7).texte(),
-                                               p.arg(8), associes(p.arg(9)));
-    b->graph = graph;
-    b->localisation = b->localiser();
-    liste_boutons.push_back(b);
-    p.expediteur->get_data = b;
-  } else if (nom == "creer bouton graph") {
-    auto o = p.arg(2).objet_de<moteur::ObjetAffichage>();
-    if (!o) {
-      erreur_sans_reponse(nom, type);
-      return;
-    }
-    auto b = std::make_shared<Brisquet_Bouton_Graph>(this, o, p.arg(5).texte(), p.arg(6).liste(), p.arg(7).texte(),
-                                                     p.arg(8), associes(p.arg(9)));
-    b->localisation = b->localiser();
-    liste_boutons.push_back(b);
-    p.expediteur->get_data = std::shared_ptr<Brisquet_Bouton>(b);
-  } else if (nom == "supprimer bouton") {
-    if (auto b = trouver(p.arg(2))) supprimer_bouton(b);
-  } else if (nom == "supprimer tous boutons") {
-    const auto boutons = liste_boutons;
-    for (const auto& b : boutons) supprimer_bouton(b);
-  } else if (nom == "bloquer bouton") {
-    if (auto b = trouver(p.arg(2))) b->stop = true;
-  } else if (nom == "relancer bouton") {
-    if (auto b = trouver(p.arg(2))) b->stop = false;
-  } else if (nom == "masquer bouton" || nom == "montrer bouton") {
-    if (auto b = trouver(p.arg(2))) {
-      if (auto o = b->objet()) o->visible = nom == "montrer bouton";
-    }
-  } else if (nom == "localiser bouton") {
-    auto b = trouver(p.arg(2));
-    ListeRef l;
-    if (b && b->graph) l = demander({"localiser graphisme", b->graph}).liste();
-    if (l) {
-      p.expediteur->get_data = l;
-    } else {
-      erreur_sans_reponse(nom, type);
-    }
+namespace {
+// What a tap does and how the button answers the finger: positions 5 to 9 of both ways to make one.
+struct Reaction_Bouton {
+  std::string fonction;                    // 5: the signal sent on a tap
+  ListeRef parametres;                     // 6: the arguments sent after it
+  std::string type_appui;                  // 7: "court" (shrinks under the finger and clicks) or "long"
+  Valeur priorite;                         // 8: a number, or "boutonfixe" for one that never shrinks
+  std::vector<moteur::ObjetRef> associes;  // 9: pictures that shrink with it, one or a list
+  static Reaction_Bouton lire(const Paquet& p) {
+    return {p.arg(5).texte(), p.arg(6).liste(), p.arg(7).texte(), p.arg(8), objets_associes(p.arg(9))};
+  }
+};
+
+// The arguments of "creer bouton", by position.
+struct Creer_Bouton {
+  Valeur image, x, y;  // 2, 3, 4: the picture made for it, passed on as they came
+  Reaction_Bouton reaction;
+  static Creer_Bouton lire(const Paquet& p) { return {p.arg(2), p.arg(3), p.arg(4), Reaction_Bouton::lire(p)}; }
+};
+
+// The arguments of "creer bouton graph", by position.
+struct Creer_Bouton_Graph {
+  std::shared_ptr<moteur::ObjetAffichage> objet;  // 2: the view's own picture, which the button follows
+  // 3, 4: positions kept for the callers, unused: the button stands where its picture is.
+  Reaction_Bouton reaction;
+  static Creer_Bouton_Graph lire(const Paquet& p) {
+    return {p.arg(2).objet_de<moteur::ObjetAffichage>(), Reaction_Bouton::lire(p)};
+  }
+};
+}  // namespace
+
+const Signaux<Gestionnaire_Boutons> Gestionnaire_Boutons::signaux{
+    {"debut clic", &Gestionnaire_Boutons::presser},
+    {"move clic", &Gestionnaire_Boutons::deplacer},
+    {"fin de clic", &Gestionnaire_Boutons::relacher},
+    {"annuler clic", &Gestionnaire_Boutons::annuler_tout},
+    {"creer bouton", &Gestionnaire_Boutons::creer_bouton},
+    {"creer bouton graph", &Gestionnaire_Boutons::creer_bouton_graph},
+    {"supprimer bouton", &Gestionnaire_Boutons::supprimer_bouton},
+    {"bloquer bouton", &Gestionnaire_Boutons::bloquer_bouton},
+    {"relancer bouton", &Gestionnaire_Boutons::relancer_bouton},
+    {"masquer bouton", &Gestionnaire_Boutons::masquer_bouton},
+    {"montrer bouton", &Gestionnaire_Boutons::montrer_bouton},
+};
+
+void Gestionnaire_Boutons::recepteur(const std::string& nom, const Paquet& p) { signaux.traiter(*this, nom, p); }
+
+void Gestionnaire_Boutons::creer_bouton(const Paquet& p) {
+  const auto a = Creer_Bouton::lire(p);
+  auto graph = demander({"creer graphisme", a.image, a.x, a.y, a.reaction.priorite}).objet_de<Brisquet_Affichage>();
+  if (!graph) {
+    erreur_sans_reponse(p.nom(), type);
+    return;
+  }
+  const auto& r = a.reaction;
+  auto b =
+      std::make_shared<Brisquet_Bouton>(this, "bouton", r.fonction, r.parametres, r.type_appui, r.priorite, r.associes);
+  b->graph = graph;
+  b->localisation = b->localiser();
+  liste_boutons.push_back(b);
+  p.expediteur->get_data = b;
+}
+
+void Gestionnaire_Boutons::creer_bouton_graph(const Paquet& p) {
+  const auto a = Creer_Bouton_Graph::lire(p);
+  if (!a.objet) {
+    erreur_sans_reponse(p.nom(), type);
+    return;
+  }
+  const auto& r = a.reaction;
+  auto b = std::make_shared<Brisquet_Bouton_Graph>(this, a.objet, r.fonction, r.parametres, r.type_appui, r.priorite,
+                                                   r.associes);
+  b->localisation = b->localiser();
+  liste_boutons.push_back(b);
+  p.expediteur->get_data = std::shared_ptr<Brisquet_Bouton>(b);
+}
+
+void Gestionnaire_Boutons::supprimer_bouton(const Paquet& p) {
+  if (auto b = trouver(p.arg(2))) supprimer_bouton(b);
+}
+
+void Gestionnaire_Boutons::bloquer_bouton(const Paquet& p) {
+  if (auto b = trouver(p.arg(2))) b->stop = true;
+}
+
+void Gestionnaire_Boutons::relancer_bouton(const Paquet& p) {
+  if (auto b = trouver(p.arg(2))) b->stop = false;
+}
+
+void Gestionnaire_Boutons::masquer_bouton(const Paquet& p) { afficher(p.arg(2), false); }
+
+void Gestionnaire_Boutons::montrer_bouton(const Paquet& p) { afficher(p.arg(2), true); }
+
+void Gestionnaire_Boutons::afficher(const Valeur& bouton, bool visible) {
+  if (auto b = trouver(bouton)) {
+    if (auto o = b->objet()) o->visible = visible;
   }
 }
 

@@ -20,8 +20,17 @@ class Gestionnaire_Boutons : public Gestionnaire {
   void redisposer(const moteur::Disposition& d);
 
  private:
+  static const Signaux<Gestionnaire_Boutons> signaux;
   std::shared_ptr<Brisquet_Bouton> trouver(const Valeur& v) const;
   void supprimer_bouton(const std::shared_ptr<Brisquet_Bouton>& b);
+  void creer_bouton(const Paquet& p);
+  void creer_bouton_graph(const Paquet& p);
+  void supprimer_bouton(const Paquet& p);
+  void bloquer_bouton(const Paquet& p);
+  void relancer_bouton(const Paquet& p);
+  void masquer_bouton(const Paquet& p);
+  void montrer_bouton(const Paquet& p);
+  void afficher(const Valeur& bouton, bool visible);
   // The button under the point: its picture's rectangle first, then the nearest finger-sized area.
   [[nodiscard]] std::shared_ptr<Brisquet_Bouton> sous_le_doigt(double x, double y) const;
   [[nodiscard]] static double cote_doigt();

@@ -57,9 +57,13 @@ void Gestionnaire_Evenements::boucle() {
   }
 }
 
-void Gestionnaire_Evenements::recepteur(const std::string& nom, const Paquet& /*paquet*/) {
-  if (nom == "bloquer touch") bloquer = true;
-}
+const Signaux<Gestionnaire_Evenements> Gestionnaire_Evenements::signaux{
+    {"bloquer touch", &Gestionnaire_Evenements::bloquer_touch},
+};
+
+void Gestionnaire_Evenements::recepteur(const std::string& nom, const Paquet& p) { signaux.traiter(*this, nom, p); }
+
+void Gestionnaire_Evenements::bloquer_touch() { bloquer = true; }
 
 void Gestionnaire_Evenements::supprimer() {
   *ecoute_ = false;

@@ -20,6 +20,8 @@ class Gestionnaire_Evenements : public Gestionnaire {
   void supprimer() override;
 
  private:
+  static const Signaux<Gestionnaire_Evenements> signaux;
+  void bloquer_touch();
   std::shared_ptr<bool> ecoute_ = std::make_shared<bool>(true);
 };
 

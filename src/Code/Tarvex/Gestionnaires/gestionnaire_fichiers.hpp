@@ -14,6 +14,13 @@ class Gestionnaire_Fichiers : public Gestionnaire {
   // The word-file format, shared with the question history files.
   static std::string mots(const Valeur& texte_ou_liste);
   static ListeRef lire_mots(const std::string& chemin);
+
+ private:
+  static const Signaux<Gestionnaire_Fichiers> signaux;
+  static std::string chemin(const Paquet& p);
+  void ecrire_fichier(const Paquet& p);
+  void ajouter_dans_fichier(const Paquet& p);
+  void recuperer_fichier(const Paquet& p);
 };
 
 }  // namespace tarvex

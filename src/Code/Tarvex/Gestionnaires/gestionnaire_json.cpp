@@ -164,22 +164,27 @@ Valeur Gestionnaire_Json::lire(const std::string& fichier) {
   }
 }
 
-void Gestionnaire_Json::recepteur(const std::string& nom, const Paquet& p) {
-  if (nom != "ecrire fichier json" && nom != "ajouter dans fichier json" && nom != "recuperer fichier json") return;
+const Signaux<Gestionnaire_Json> Gestionnaire_Json::signaux{
+    {"ecrire fichier json", &Gestionnaire_Json::ecrire_fichier_json},
+    {"recuperer fichier json", &Gestionnaire_Json::recuperer_fichier_json},
+};
+
+void Gestionnaire_Json::recepteur(const std::string& nom, const Paquet& p) { signaux.traiter(*this, nom, p); }
+
+void Gestionnaire_Json::ecrire_fichier_json(const Paquet& p) {
   const std::string& fichier = p.arg(2).texte();
   if (fichier.empty()) return;
-  const std::string chemin = moteur::Application::instance().stockage().chemin_document(fichier);
-  if (nom == "ecrire fichier json") {
-    moteur::Stockage::ecrire(chemin, texte(p.arg(3)));
-  } else if (nom == "ajouter dans fichier json") {
-    moteur::Stockage::ajouter(chemin, texte(p.arg(3)));
+  moteur::Stockage::ecrire(moteur::Application::instance().stockage().chemin_document(fichier), texte(p.arg(3)));
+}
+
+void Gestionnaire_Json::recuperer_fichier_json(const Paquet& p) {
+  const std::string& fichier = p.arg(2).texte();
+  if (fichier.empty()) return;
+  Valeur v = lire(fichier);
+  if (v.absent()) {
+    erreur_sans_reponse(p.nom(), type);
   } else {
-    Valeur v = lire(fichier);
-    if (v.absent()) {
-      erreur_sans_reponse(nom, type);
-    } else {
-      p.expediteur->get_data = v;
-    }
+    p.expediteur->get_data = v;
   }
 }
 

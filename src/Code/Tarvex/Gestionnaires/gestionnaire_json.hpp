@@ -29,6 +29,11 @@ class Gestionnaire_Json : public Gestionnaire {
   static constexpr std::size_t taille_max = 1u << 20;
   // The deepest nesting of arrays and objects in a JSON text, strings skipped.
   static int profondeur(const std::string& json);
+
+ private:
+  static const Signaux<Gestionnaire_Json> signaux;
+  void ecrire_fichier_json(const Paquet& p);
+  void recuperer_fichier_json(const Paquet& p);
 };
 
 }  // namespace tarvex

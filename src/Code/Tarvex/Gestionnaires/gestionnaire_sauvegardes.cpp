@@ -52,20 +52,19 @@ ListeRef Gestionnaire_Sauvegardes::lire() {
   return v.liste();
 }
 
-void Gestionnaire_Sauvegardes::recepteur(const std::string& nom, const Paquet& p) {
-  if (nom == "sauvegarder") {
-    sauvegarder();
-  } else if (nom == "charger sauvegarde") {
-    charger();
-  } else if (nom == "reinitialiser sauvegarde") {
-    envoyer({"reinitialiser variables"});
-    sauvegarder();
-  } else if (nom == "recuperer_sauvegarde") {
-    if (auto l = lire()) {
-      p.expediteur->get_data = l;
-    } else {
-      erreur_sans_reponse(nom, type);
-    }
+const Signaux<Gestionnaire_Sauvegardes> Gestionnaire_Sauvegardes::signaux{
+    {"sauvegarder", &Gestionnaire_Sauvegardes::sauvegarder},
+    {"charger sauvegarde", &Gestionnaire_Sauvegardes::charger},
+    {"recuperer_sauvegarde", &Gestionnaire_Sauvegardes::recuperer_sauvegarde},
+};
+
+void Gestionnaire_Sauvegardes::recepteur(const std::string& nom, const Paquet& p) { signaux.traiter(*this, nom, p); }
+
+void Gestionnaire_Sauvegardes::recuperer_sauvegarde(const Paquet& p) {
+  if (auto l = lire()) {
+    p.expediteur->get_data = l;
+  } else {
+    erreur_sans_reponse(p.nom(), type);
   }
 }
 

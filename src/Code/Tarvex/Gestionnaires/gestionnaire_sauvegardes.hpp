@@ -10,6 +10,8 @@ class Gestionnaire_Sauvegardes : public Gestionnaire {
   void recepteur(const std::string& nom, const Paquet& paquet) override;
 
  private:
+  static const Signaux<Gestionnaire_Sauvegardes> signaux;
+  void recuperer_sauvegarde(const Paquet& p);
   void sauvegarder();
   ListeRef lire();
   void charger();

@@ -56,36 +56,56 @@ bool Gestionnaire_Son::basculer_effets() {
   return effets;
 }
 
-void Gestionnaire_Son::recepteur(const std::string& nom, const Paquet& p) {
-  if (nom == "creer son") {
-    if (free_channels <= 0) {
-      moteur::journal("PLUS DE CHANNELS DISPONIBLES");
-      return;
-    }
-    const std::string& n = p.arg(2).texte();
-    dico_objets_sons[n] = std::make_shared<Brisquet_Son>(this, n, p.arg(3).texte(), p.arg(4).booleen(), free_channels);
-    --free_channels;
+// One line per signal, which the formatter would pack two by two.
+// clang-format off
+const Signaux<Gestionnaire_Son> Gestionnaire_Son::signaux{
+    {"creer son", &Gestionnaire_Son::creer_son},
+    {"supprimer sons", &Gestionnaire_Son::supprimer_sons},
+    {"jouer son", &Gestionnaire_Son::jouer_son},
+    {"stopper son", &Gestionnaire_Son::stopper_son},
+    {"retourner son", &Gestionnaire_Son::retourner_son},
+};
+// clang-format on
+
+void Gestionnaire_Son::recepteur(const std::string& nom, const Paquet& p) { signaux.traiter(*this, nom, p); }
+
+Brisquet_Son* Gestionnaire_Son::trouver(const Valeur& nom) const {
+  auto it = dico_objets_sons.find(nom.texte());
+  return it == dico_objets_sons.end() ? nullptr : it->second.get();
+}
+
+void Gestionnaire_Son::creer_son(const Paquet& p) {
+  if (free_channels <= 0) {
+    moteur::journal("PLUS DE CHANNELS DISPONIBLES");
     return;
   }
-  if (nom == "supprimer sons") {
-    moteur::Application::instance().audio().arreter_tout();
-    for (auto& [n, s] : dico_objets_sons) s->supprimer();
-    dico_objets_sons.clear();
-    return;
-  }
-  if (nom != "jouer son" && nom != "stopper son" && nom != "retourner son") return;
-  auto it = dico_objets_sons.find(p.arg(2).texte());
-  Brisquet_Son* s = it == dico_objets_sons.end() ? nullptr : it->second.get();
-  if (nom == "jouer son") {
-    if (s == nullptr || !permis(s->nom)) return;
-    s->stopper();
-    s->jouer(std::max(0, p.arg(3).entier(0)));
-  } else if (nom == "stopper son") {
-    if (s != nullptr) s->stopper();
-  } else if (s != nullptr && s->son) {
+  const std::string& n = p.arg(2).texte();
+  dico_objets_sons[n] = std::make_shared<Brisquet_Son>(this, n, p.arg(3).texte(), p.arg(4).booleen(), free_channels);
+  --free_channels;
+}
+
+void Gestionnaire_Son::supprimer_sons() {
+  moteur::Application::instance().audio().arreter_tout();
+  for (auto& [n, s] : dico_objets_sons) s->supprimer();
+  dico_objets_sons.clear();
+}
+
+void Gestionnaire_Son::jouer_son(const Paquet& p) {
+  Brisquet_Son* s = trouver(p.arg(2));
+  if (s == nullptr || !permis(s->nom)) return;
+  s->stopper();
+  s->jouer(std::max(0, p.arg(3).entier(0)));
+}
+
+void Gestionnaire_Son::stopper_son(const Paquet& p) {
+  if (Brisquet_Son* s = trouver(p.arg(2))) s->stopper();
+}
+
+void Gestionnaire_Son::retourner_son(const Paquet& p) {
+  if (Brisquet_Son* s = trouver(p.arg(2)); s != nullptr && s->son) {
     p.expediteur->get_data = s->son;
   } else {
-    erreur_sans_reponse(nom, type);
+    erreur_sans_reponse(p.nom(), type);
   }
 }
 

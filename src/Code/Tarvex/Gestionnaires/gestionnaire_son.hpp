@@ -28,6 +28,13 @@ class Gestionnaire_Son : public Gestionnaire {
   bool basculer_effets();
 
  private:
+  static const Signaux<Gestionnaire_Son> signaux;
+  [[nodiscard]] Brisquet_Son* trouver(const Valeur& nom) const;
+  void creer_son(const Paquet& p);
+  void supprimer_sons();
+  void jouer_son(const Paquet& p);
+  void stopper_son(const Paquet& p);
+  void retourner_son(const Paquet& p);
   static bool lire_interrupteur(const char* fichier);
   static void ecrire_interrupteur(const char* fichier, bool actif);
   void faire_taire(bool les_musiques);

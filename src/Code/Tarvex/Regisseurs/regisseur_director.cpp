@@ -122,25 +122,41 @@ void Regisseur_Director::boucle_regisseur_director() {
   for (const auto& m : managers) m->boucle();
 }
 
+const Signaux<Regisseur_Director> Regisseur_Director::signaux{
+    {"changer manager", &Regisseur_Director::changer_manager},
+    {"supprimer/remplacer manager", &Regisseur_Director::supprimer_remplacer_manager},
+    {"lancer manager", &Regisseur_Director::lancer_manager},
+    {"suspendre manager", &Regisseur_Director::suspendre_manager},
+    {"supprimer manager", &Regisseur_Director::supprimer_manager},
+    {"quitter jeu", &Regisseur_Director::quitter_jeu},
+};
+
 void Regisseur_Director::recepteur(const std::string& nom, const Paquet& paquet) {
-  if (nom == "changer manager") {
-    changer_manager(trouver(paquet.arg(2).texte()), trouver(paquet.arg(3).texte()));
-  } else if (nom == "supprimer/remplacer manager") {
-    supprimer_remplacer_manager(trouver(paquet.arg(2).texte()), trouver(paquet.arg(3).texte()));
-  } else if (nom == "lancer manager") {
-    lancer_manager(trouver(paquet.arg(2).texte()));
-  } else if (nom == "suspendre manager") {
-    suspendre_manager(trouver(paquet.arg(2).texte()));
-  } else if (nom == "supprimer manager") {
-    supprimer_manager(trouver(paquet.arg(2).texte()));
-  } else if (nom == "quitter jeu") {
-    if (!liste_managers_existe) return;
-    const auto managers = liste_managers;
-    for (const auto& m : managers) m->supprimer();
-    liste_managers.clear();
-    liste_managers_existe = false;
-    main->quitter();
-  }
+  signaux.traiter(*this, nom, paquet);
+}
+
+// Positions 2 and 3: the managers by name.
+void Regisseur_Director::changer_manager(const Paquet& p) {
+  changer_manager(trouver(p.arg(2).texte()), trouver(p.arg(3).texte()));
+}
+
+void Regisseur_Director::supprimer_remplacer_manager(const Paquet& p) {
+  supprimer_remplacer_manager(trouver(p.arg(2).texte()), trouver(p.arg(3).texte()));
+}
+
+void Regisseur_Director::lancer_manager(const Paquet& p) { lancer_manager(trouver(p.arg(2).texte())); }
+
+void Regisseur_Director::suspendre_manager(const Paquet& p) { suspendre_manager(trouver(p.arg(2).texte())); }
+
+void Regisseur_Director::supprimer_manager(const Paquet& p) { supprimer_manager(trouver(p.arg(2).texte())); }
+
+void Regisseur_Director::quitter_jeu() {
+  if (!liste_managers_existe) return;
+  const auto managers = liste_managers;
+  for (const auto& m : managers) m->supprimer();
+  liste_managers.clear();
+  liste_managers_existe = false;
+  main->quitter();
 }
 
 }  // namespace tarvex

@@ -44,6 +44,15 @@ class Regisseur_Director : public Client {
   void envoyer_signal_quitter();
   void boucle_regisseur_director();
   void recepteur(const std::string& nom, const Paquet& paquet) override;
+
+ private:
+  static const Signaux<Regisseur_Director> signaux;
+  void changer_manager(const Paquet& p);
+  void supprimer_remplacer_manager(const Paquet& p);
+  void lancer_manager(const Paquet& p);
+  void suspendre_manager(const Paquet& p);
+  void supprimer_manager(const Paquet& p);
+  void quitter_jeu();
 };
 
 }  // namespace tarvex

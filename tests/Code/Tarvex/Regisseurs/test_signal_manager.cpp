@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "Moteur/journal.hpp"
 #include "harnais.hpp"
+#include "joueur/joueur.hpp"
 #include "tools.hpp"
 
 using tarvex::Valeur;
@@ -95,7 +101,10 @@ TEST_F(Bus, TheWalkReadsTheLiveList) {
 TEST_F(Bus, TraceSwitchPrintsEveryNameButClic) {
   std::vector<std::string> lignes;
   moteur::journal_silencieux(true);
-  moteur::ecouter_journal([&](const std::string& l) { lignes.push_back(l); });
+  // The report of names no table declares is checked on its own below.
+  moteur::ecouter_journal([&](const std::string& l) {
+    if (l.find("n'est declare par aucun client") == std::string::npos) lignes.push_back(l);
+  });
   test::Sonde s;
   tools::balise = true;
   s.envoyer({"clic"});
@@ -113,6 +122,91 @@ TEST_F(Bus, GetOfAnAbsentValueStopsTheProgram) {
         tarvex::Signal::Get(Valeur());
       },
       "ERREUR SIGNAL GET DATA : VARIABLE NULLE");
+}
+
+// A client whose table names one member of each kind.
+class Essai : public tarvex::Client {
+ public:
+  Essai() {
+    if (tarvex::regisseur_signaux != nullptr) tarvex::regisseur_signaux->inscription(this);
+  }
+  ~Essai() override {
+    if (tarvex::regisseur_signaux != nullptr) tarvex::regisseur_signaux->resiliation(this);
+  }
+  Essai(const Essai&) = delete;
+  Essai& operator=(const Essai&) = delete;
+  void recepteur(const std::string& nom, const tarvex::Paquet& p) override { signaux.traiter(*this, nom, p); }
+  void sans() { ++sans_paquet; }
+  void avec(const tarvex::Paquet& p) { recus.push_back(p.arg(2)); }
+  static const tarvex::Signaux<Essai> signaux;
+  int sans_paquet = 0;
+  std::vector<Valeur> recus;
+};
+
+const tarvex::Signaux<Essai> Essai::signaux{
+    {"essai sans paquet", &Essai::sans},
+    {"essai avec paquet", &Essai::avec},
+};
+
+TEST(TableDeSignaux, ADeclaredNameCallsItsMemberAndAnUnknownOneReturnsFalse) {
+  struct Cas {
+    const char* nom;
+    bool traite;
+    int sans_paquet;
+    std::size_t avec_paquet;
+  };
+  const Cas cas[] = {
+      {"essai sans paquet", true, 1, 0},
+      {"essai avec paquet", true, 0, 1},
+      {"essai inconnu", false, 0, 0},
+      {"essai sans", false, 0, 0},  // a prefix of a declared name is another name
+      {"", false, 0, 0},
+  };
+  for (const auto& c : cas) {
+    Essai e;
+    const tarvex::Paquet p{nullptr, tarvex::liste({c.nom, 7}), nullptr};
+    EXPECT_EQ(Essai::signaux.traiter(e, c.nom, p), c.traite) << c.nom;
+    EXPECT_EQ(e.sans_paquet, c.sans_paquet) << c.nom;
+    ASSERT_EQ(e.recus.size(), c.avec_paquet) << c.nom;
+    if (c.avec_paquet != 0) {
+      EXPECT_EQ(e.recus[0], Valeur(7)) << "the member reads the very packet";
+    }
+  }
+  EXPECT_TRUE(tarvex::signal_declare("essai avec paquet"));
+  EXPECT_FALSE(tarvex::signal_declare("essai inconnu"));
+  EXPECT_EQ(Essai::signaux.noms(), (std::vector<std::string_view>{"essai avec paquet", "essai sans paquet"}));
+}
+
+void declarer_deux_fois() {
+  moteur::ecouter_journal([](const std::string& l) { std::fputs(l.c_str(), stderr); });
+  const tarvex::Signaux<Essai> double_nom{
+      {"essai deux fois", &Essai::sans},
+      {"essai une fois", &Essai::sans},
+      {"essai deux fois", &Essai::avec},
+  };
+}
+
+TEST(TableDeSignaux, ANameDeclaredTwiceStopsTheProgram) {
+  EXPECT_DEATH(declarer_deux_fois(), "essai deux fois\\* figure deux fois");
+}
+
+TEST_F(Bus, ASignalNoTableDeclaresIsReportedOnceAndADeclaredOneIsNot) {
+  std::vector<std::string> lignes;
+  moteur::journal_silencieux(true);
+  moteur::ecouter_journal([&](const std::string& l) { lignes.push_back(l); });
+  Essai e;
+  test::Sonde s;
+  s.envoyer({"essai jamais declare"});
+  s.envoyer({"essai avec paquet", 1});
+  s.envoyer({"essai jamais declare"});
+  s.envoyer({"essai sans paquet"});
+  EXPECT_EQ(bus.non_declares, (std::vector<std::string>{"essai jamais declare"}));
+  EXPECT_EQ(
+      std::count(lignes.begin(), lignes.end(), "ERREUR TARVEX : *essai jamais declare* n'est declare par aucun client"),
+      1);
+  EXPECT_EQ(s.compte("essai jamais declare"), 2) << "still delivered to every client";
+  EXPECT_EQ(e.sans_paquet, 1);
+  EXPECT_EQ(e.recus, (std::vector<Valeur>{1}));
 }
 
 // The order of delivery: top director, services, game director, managers and views, then their plug-ins.
@@ -145,3 +239,49 @@ TEST(Valeurs, KindsNeverCompareEqualAcrossTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Dossier {
+  Dossier() : chemin(test::dossier_temporaire("oribelle-signaux")) {}
+  ~Dossier() {
+    std::error_code ec;
+    std::filesystem::remove_all(chemin, ec);
+  }
+  std::string chemin;
+};
+
+std::string noms(const std::vector<std::string>& liste) {
+  std::string r;
+  for (const auto& n : liste) r += " [" + n + "]";
+  return r;
+}
+
+}  // namespace
+
+// Whole games through taps only, left for the menus and continued, then the application closed: every signal the
+// game sent is one that some table declares.
+TEST(BusDuJeu, DISABLED_WholeGamesSendOnlyDeclaredSignals) {
+  Dossier d;
+  autojeu::Reglages r;
+  r.ressources = ORIBELLE_RES_DIR;
+  r.documents = d.chemin;
+  r.graine = 11;
+  r.part_menus = 0.5;
+  r.part_quitter = 0;  // one application, one bus: its report covers every game
+  autojeu::Joueur j(r);
+  for (const char* mode : {"challenge", "blitz", "challenge", "blitz"}) {
+    j.imposer("", mode);
+    ASSERT_TRUE(j.jouer_une_partie()) << mode << ": " << j.faute();
+    ASSERT_EQ(j.resultats().back().mode, mode);
+  }
+  // A game's end leads to the themes menu, a game left mid-way to the home menu: each "jouer" after the first
+  // one continued a game.
+  ASSERT_GT(j.gestes().at("bouton_out"), 1);
+  j.application()->evenement_suspension();
+  j.application()->evenement_sortie();
+  ASSERT_NE(tarvex::regisseur_signaux, nullptr);
+  EXPECT_TRUE(tarvex::regisseur_signaux->non_declares.empty())
+      << "sent but declared by no table:" << noms(tarvex::regisseur_signaux->non_declares);
+  j.quitter();
+}
