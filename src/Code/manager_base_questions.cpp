@@ -63,29 +63,44 @@ std::string Manager_Questions_Base::raison(const Connexion& c) {
   return sqlite3_errmsg(c.db);
 }
 
+const tarvex::Signaux<Manager_Questions_Base> Manager_Questions_Base::signaux{
+    {"initialiser base de donnees", &Manager_Questions_Base::initialiser_base},
+    {"nombre entrees bdd", &Manager_Questions_Base::nombre_entrees},
+    {"choisir dans liste questions", &Manager_Questions_Base::choisir_dans_liste},
+    {"signal quitter", &Manager_Questions_Base::quitter},
+};
+
 void Manager_Questions_Base::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "initialiser base de donnees") {
-    const bool ok = initialiser_bdd();
-    if (p.expediteur != nullptr) p.expediteur->get_data = ok;
-  } else if (nom == "nombre entrees bdd") {
-    // No answer is the failure, said once by the bank's own line.
-    if (const auto n = definir_nombre_entrees_bdd(p.arg(2).texte())) p.expediteur->get_data = *n;
-  } else if (nom == "choisir dans liste questions") {
-    const tarvex::Valeur& id = p.arg(3);
-    const double n = id.nombre(-1);
-    // Only a whole number reaches the query, bound as an integer.
-    if (!id.est_nombre() || !std::isfinite(n) || n != std::floor(n) || std::fabs(n) > 9e15) {
-      moteur::journal("ERREUR : base de questions : identifiant de question invalide (" + std::string(id.genre()) +
-                      " " + id.en_texte() + ")");
-      p.expediteur->get_data = tarvex::liste();
-      return;
-    }
-    if (auto r = choisir_dans_bdd(p.arg(2).texte(), static_cast<long long>(n))) p.expediteur->get_data = std::move(r);
-  } else if (nom == "signal quitter") {
-    fermer_bdd();
-    fermer_reserve();
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+void Manager_Questions_Base::initialiser_base(const tarvex::Paquet& p) {
+  const bool ok = initialiser_bdd();
+  if (p.expediteur != nullptr) p.expediteur->get_data = ok;
+}
+
+void Manager_Questions_Base::nombre_entrees(const tarvex::Paquet& p) {
+  // No answer is the failure, said once by the bank's own line.
+  if (const auto n = definir_nombre_entrees_bdd(p.arg(2).texte())) p.expediteur->get_data = *n;
+}
+
+void Manager_Questions_Base::choisir_dans_liste(const tarvex::Paquet& p) {
+  const tarvex::Valeur& id = p.arg(3);
+  const double n = id.nombre(-1);
+  // Only a whole number reaches the query, bound as an integer.
+  if (!id.est_nombre() || !std::isfinite(n) || n != std::floor(n) || std::fabs(n) > 9e15) {
+    moteur::journal("ERREUR : base de questions : identifiant de question invalide (" + std::string(id.genre()) + " " +
+                    id.en_texte() + ")");
+    p.expediteur->get_data = tarvex::liste();
+    return;
   }
+  const std::string& diffic = p.arg(2).texte();
+  if (auto r = choisir_dans_bdd(diffic, static_cast<long long>(n))) p.expediteur->get_data = std::move(r);
+}
+
+void Manager_Questions_Base::quitter() {
+  fermer_bdd();
+  fermer_reserve();
 }
 
 void Manager_Questions_Base::fermer(Connexion& c) {

@@ -39,6 +39,11 @@ class Manager_Questions_Base : public tarvex::Manager {
   static inline std::chrono::milliseconds duree_max_requete{2000};
 
  private:
+  static const tarvex::Signaux<Manager_Questions_Base> signaux;
+  void initialiser_base(const tarvex::Paquet& p);
+  void nombre_entrees(const tarvex::Paquet& p);
+  void choisir_dans_liste(const tarvex::Paquet& p);
+  void quitter();
   struct Connexion {
     sqlite3* db = nullptr;
     sqlite3_stmt* compte = nullptr;

@@ -8,15 +8,14 @@
 #include "regisseur_manager.hpp"
 #include "vue_intro_menu_themes.hpp"
 
-void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
-  if (!actif()) return;
-  if (nom == "lancer menu home") {
-    lancer_menu();
-  } else if (nom == "jouer") {
-    jouer();
-  } else if (nom == "recommencer") {
-    recommencer();
-  }
+const tarvex::Signaux<Manager_Menu_Home_Intro> Manager_Menu_Home_Intro::signaux{
+    {"lancer menu home", &Manager_Menu_Home_Intro::lancer_menu},
+    {"jouer", &Manager_Menu_Home_Intro::jouer},
+    {"recommencer", &Manager_Menu_Home_Intro::recommencer},
+};
+
+void Manager_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
 bool Manager_Menu_Home_Intro::partie_sauvegardee() {

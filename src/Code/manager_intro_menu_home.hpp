@@ -11,6 +11,7 @@ class Manager_Menu_Home_Intro : public tarvex::Manager {
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
 
  private:
+  static const tarvex::Signaux<Manager_Menu_Home_Intro> signaux;
   void lancer_menu();
   void jouer();
   void recommencer();

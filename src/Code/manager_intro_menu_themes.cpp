@@ -9,19 +9,32 @@ std::optional<std::string> Manager_Menu_Themes_Intro::cle_du_theme(const std::st
   return std::nullopt;
 }
 
-void Manager_Menu_Themes_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
-  if (!actif()) return;
-  if (nom == "lancer menu themes") {
-    envoyer({"initialiser records"});
-    envoyer({"afficher menu themes"});
-  } else if (nom == "changer mode") {
-    changer_mode();
-  } else if (nom == "retour menu home") {
-    // The intro starts again from its home menu, which reads the save as at the start.
-    envoyer({"supprimer/remplacer manager", "admin intro", "admin intro"});
-  } else if (auto cle = cle_du_theme(nom)) {
-    choisir_theme(*cle);
-  }
+const tarvex::Signaux<Manager_Menu_Themes_Intro> Manager_Menu_Themes_Intro::signaux{
+    {"lancer menu themes", &Manager_Menu_Themes_Intro::lancer_menu},
+    {"changer mode", &Manager_Menu_Themes_Intro::changer_mode},
+    {"retour menu home", &Manager_Menu_Themes_Intro::retour_menu_home},
+    {"theme antique", &Manager_Menu_Themes_Intro::theme},
+    {"theme medieval", &Manager_Menu_Themes_Intro::theme},
+    {"theme moderne", &Manager_Menu_Themes_Intro::theme},
+    {"theme contemporain", &Manager_Menu_Themes_Intro::theme},
+};
+
+void Manager_Menu_Themes_Intro::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+void Manager_Menu_Themes_Intro::lancer_menu() {
+  envoyer({"initialiser records"});
+  envoyer({"afficher menu themes"});
+}
+
+void Manager_Menu_Themes_Intro::retour_menu_home() {
+  // The intro starts again from its home menu, which reads the save as at the start.
+  envoyer({"supprimer/remplacer manager", "admin intro", "admin intro"});
+}
+
+void Manager_Menu_Themes_Intro::theme(const tarvex::Paquet& p) {
+  if (auto cle = cle_du_theme(p.nom())) choisir_theme(*cle);
 }
 
 void Manager_Menu_Themes_Intro::changer_mode() {

@@ -15,6 +15,11 @@ class Manager_Menu_Themes_Intro : public tarvex::Manager {
   static std::optional<std::string> cle_du_theme(const std::string& signal);
 
  private:
+  static const tarvex::Signaux<Manager_Menu_Themes_Intro> signaux;
+  void lancer_menu();
   void changer_mode();
+  void retour_menu_home();
+  // Any of the four theme signals: the theme is read from its name.
+  void theme(const tarvex::Paquet& p);
   void choisir_theme(const std::string& cle);
 };

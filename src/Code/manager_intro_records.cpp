@@ -5,8 +5,12 @@
 
 #include "Moteur/journal.hpp"
 
-void Manager_Records_Intro::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
-  if (nom == "initialiser records") initialiser_records();
+const tarvex::Signaux<Manager_Records_Intro> Manager_Records_Intro::signaux{
+    {"initialiser records", &Manager_Records_Intro::initialiser_records},
+};
+
+void Manager_Records_Intro::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  signaux.traiter(*this, nom, p);
 }
 
 namespace {

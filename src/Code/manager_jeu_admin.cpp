@@ -53,13 +53,13 @@ void Manager_Admin_Jeu::preparer_polices(const Director& d) {
   for (const auto& [police, taille] : polices) app.preparer_texte(*police, taille, lettres);
 }
 
-void Manager_Admin_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
-  if (!actif()) return;
-  if (nom == "retour menu") {
-    retour_menu();
-  } else if (nom == "base de questions illisible") {
-    abandonner();
-  }
+const tarvex::Signaux<Manager_Admin_Jeu> Manager_Admin_Jeu::signaux{
+    {"retour menu", &Manager_Admin_Jeu::retour_menu},
+    {"base de questions illisible", &Manager_Admin_Jeu::abandonner},
+};
+
+void Manager_Admin_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
 void Manager_Admin_Jeu::demarrage_du_jeu() {

@@ -23,6 +23,7 @@ class Manager_Admin_Jeu : public tarvex::Manager {
       "Les questions de cette \xe9poque ne peuvent pas \xeatre lues. R\xe9installez le jeu.";
 
  private:
+  static const tarvex::Signaux<Manager_Admin_Jeu> signaux;
   // The questions could not be read: back to the menus, the saved game untouched.
   void abandonner();
 };

@@ -6,5 +6,10 @@
 // The questions answered in a blitz game, good or bad.
 class Manager_Checks_Jeu : public Manager_Compteur_Jeu {
  public:
-  explicit Manager_Checks_Jeu(Director* d) : Manager_Compteur_Jeu(d, "checks", "checks", &Director::checks, true) {}
+  explicit Manager_Checks_Jeu(Director* d) : Manager_Compteur_Jeu(d, compteur) {}
+
+  static const Compteur compteur;
+
+ private:
+  static const tarvex::Signaux<Manager_Compteur_Jeu> signaux;
 };

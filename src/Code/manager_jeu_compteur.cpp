@@ -5,51 +5,46 @@
 
 #include "Moteur/journal.hpp"
 
-Manager_Compteur_Jeu::Manager_Compteur_Jeu(Director* d, const std::string& nom, const std::string& mot,
-                                           int Director::*champ, bool relancable, std::optional<int> plafond)
-    : tarvex::Manager(d, nom),
-      champ_(champ),
-      relancable_(relancable),
-      plafond_(plafond),
-      initialiser_("initialiser " + mot),
-      ajouter_("ajouter " + mot),
-      set_("set " + mot),
-      get_("get " + mot),
-      relancer_("relancer " + mot),
-      supprimer_("supprimer " + mot),
-      affichage_("affichage " + mot),
-      rafraichir_("rafraichir affichage " + mot) {}
+Manager_Compteur_Jeu::Manager_Compteur_Jeu(Director* d, const Compteur& compteur)
+    : tarvex::Manager(d, compteur.nom), compteur_(compteur) {}
 
 void Manager_Compteur_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  int n = 0;
-  if (nom == get_) {
-    p.expediteur->get_data = compte();
-  } else if (nom == initialiser_) {
-    envoyer({affichage_, compte()});
-  } else if (nom == ajouter_) {
-    if (nombre_lu(p, nom, n)) changer(static_cast<long long>(compte()) + n, n);
-  } else if (nom == set_) {
-    if (nombre_lu(p, nom, n)) changer(n, n - static_cast<long long>(compte()));
-  } else if (nom == relancer_ && relancable_) {
-    director->*champ_ = 0;
-    envoyer({"supprimer/remplacer manager", type, type});  // the row goes and comes back empty
-  } else if (nom == supprimer_) {
-    envoyer({"supprimer manager", type});
-  }
+  if (actif()) compteur_.signaux->traiter(*this, nom, p);
 }
+
+void Manager_Compteur_Jeu::get(const tarvex::Paquet& p) { p.expediteur->get_data = compte(); }
+
+void Manager_Compteur_Jeu::initialiser() { envoyer({compteur_.affichage, compte()}); }
+
+void Manager_Compteur_Jeu::ajouter(const tarvex::Paquet& p) {
+  int n = 0;
+  if (nombre_lu(p, n)) changer(static_cast<long long>(compte()) + n, n);
+}
+
+void Manager_Compteur_Jeu::set(const tarvex::Paquet& p) {
+  int n = 0;
+  if (nombre_lu(p, n)) changer(n, n - static_cast<long long>(compte()));
+}
+
+void Manager_Compteur_Jeu::relancer() {
+  director->*compteur_.champ = 0;
+  envoyer({"supprimer/remplacer manager", type, type});  // the row goes and comes back empty
+}
+
+void Manager_Compteur_Jeu::retirer() { envoyer({"supprimer manager", type}); }
 
 // A count already at or above its cap is never raised; a lowering always applies.
 void Manager_Compteur_Jeu::changer(long long nouveau, long long ajout) {
-  if (plafond_ && ajout > 0 && nouveau >= *plafond_) nouveau = std::max<long long>(*plafond_, compte());
-  director->*champ_ = static_cast<int>(std::clamp<long long>(nouveau, INT_MIN, INT_MAX));
-  envoyer({rafraichir_, compte()});
+  const std::optional<int>& plafond = compteur_.plafond;
+  if (plafond && ajout > 0 && nouveau >= *plafond) nouveau = std::max<long long>(*plafond, compte());
+  director->*compteur_.champ = static_cast<int>(std::clamp<long long>(nouveau, INT_MIN, INT_MAX));
+  envoyer({compteur_.rafraichir, compte()});
 }
 
-bool Manager_Compteur_Jeu::nombre_lu(const tarvex::Paquet& p, const std::string& nom, int& n) const {
+bool Manager_Compteur_Jeu::nombre_lu(const tarvex::Paquet& p, int& n) const {
   const tarvex::Valeur& v = p.arg(2);
   if (!v.est_nombre() || v.entier(INT_MIN) == INT_MIN) {
-    moteur::journal("ERREUR TARVEX : " + type + " : \"" + nom + "\" sans nombre entier, compte laisse a " +
+    moteur::journal("ERREUR TARVEX : " + type + " : \"" + p.nom() + "\" sans nombre entier, compte laisse a " +
                     std::to_string(compte()));
     return false;
   }

@@ -15,20 +15,29 @@ bool theme_connu(const std::string& t) {
 }
 }  // namespace
 
+const tarvex::Signaux<Manager_Fin_Partie> Manager_Fin_Partie::signaux{
+    {"fin de partie", &Manager_Fin_Partie::signal_fin_de_partie},
+    {"fuir question", &Manager_Fin_Partie::fuite_apres_la_fin},
+};
+
 void Manager_Fin_Partie::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "fin de partie") {
-    if (partie_finie) {
-      moteur::journal("ERREUR TARVEX : fin de partie : la partie est deja finie, signal ignore");
-      return;
-    }
-    fin_de_partie(p.arg(2));
-  } else if (nom == "fuir question" && partie_finie) {
-    // The flee that fled the last question goes on after the game has ended inside it, and writes its
-    // stock into the record just reset: the clean record is put back and saved again.
-    envoyer({"reinitialiser variables"});
-    envoyer({"sauvegarder"});
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+void Manager_Fin_Partie::signal_fin_de_partie(const tarvex::Paquet& p) {
+  if (partie_finie) {
+    moteur::journal("ERREUR TARVEX : fin de partie : la partie est deja finie, signal ignore");
+    return;
   }
+  fin_de_partie(p.arg(2));
+}
+
+// The flee that fled the last question goes on after the game has ended inside it, and writes its
+// stock into the record just reset: the clean record is put back and saved again.
+void Manager_Fin_Partie::fuite_apres_la_fin() {
+  if (!partie_finie) return;
+  envoyer({"reinitialiser variables"});
+  envoyer({"sauvegarder"});
 }
 
 void Manager_Fin_Partie::fin_de_partie(const tarvex::Valeur& drapeau) {

@@ -19,5 +19,8 @@ class Manager_Fin_Partie : public tarvex::Manager {
   int mettre_a_jour_record();
 
  private:
+  static const tarvex::Signaux<Manager_Fin_Partie> signaux;
+  void signal_fin_de_partie(const tarvex::Paquet& p);
+  void fuite_apres_la_fin();
   void fin_de_partie(const tarvex::Valeur& drapeau);
 };

@@ -1,13 +1,15 @@
 #include "manager_jeu_fuir.hpp"
 
+const tarvex::Signaux<Manager_Fuir_Jeu> Manager_Fuir_Jeu::signaux{
+    {"get nombre fuir", &Manager_Fuir_Jeu::get_nombre},
+    {"fuir question", &Manager_Fuir_Jeu::fuir_question},
+};
+
 void Manager_Fuir_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "get nombre fuir") {
-    p.expediteur->get_data = director->nombre_fuir;
-  } else if (nom == "fuir question") {
-    fuir_question();
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
 }
+
+void Manager_Fuir_Jeu::get_nombre(const tarvex::Paquet& p) { p.expediteur->get_data = director->nombre_fuir; }
 
 // The engine is relaunched with this manager among its children; the steps after it run on the fresh screen.
 void Manager_Fuir_Jeu::fuir_question() {

@@ -11,5 +11,7 @@ class Manager_Fuir_Jeu : public tarvex::Manager {
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
 
  private:
+  static const tarvex::Signaux<Manager_Fuir_Jeu> signaux;
+  void get_nombre(const tarvex::Paquet& p);
   void fuir_question();
 };

@@ -5,8 +5,9 @@
 class Manager_Indice_Jeu : public Manager_Aide_Jeu {
  public:
   explicit Manager_Indice_Jeu(Director* d) : Manager_Aide_Jeu(d, aide) {}
-  void lancer_indice() { lancer(); }
-  void supprimer_message_indice() { supprimer_message(); }
 
   static const Aide aide;
+
+ private:
+  static const tarvex::Signaux<Manager_Aide_Jeu> signaux;
 };

@@ -5,8 +5,9 @@
 class Manager_Joker_Jeu : public Manager_Aide_Jeu {
  public:
   explicit Manager_Joker_Jeu(Director* d) : Manager_Aide_Jeu(d, aide) {}
-  void lancer_joker() { lancer(); }
-  void supprimer_message_joker() { supprimer_message(); }
 
   static const Aide aide;
+
+ private:
+  static const tarvex::Signaux<Manager_Aide_Jeu> signaux;
 };

@@ -2,22 +2,32 @@
 
 using tarvex::Valeur;
 
+const tarvex::Signaux<Manager_Moteur_Jeu> Manager_Moteur_Jeu::signaux{
+    {"lancer question", &Manager_Moteur_Jeu::lancer_question},
+    {"presser bouton repondre", &Manager_Moteur_Jeu::presser_bouton_repondre},
+    {"lancer reponse", &Manager_Moteur_Jeu::lancer_reponse},
+    {"nouvelle question", &Manager_Moteur_Jeu::nouvelle_question},
+    {"get reponse", &Manager_Moteur_Jeu::get_reponse},
+    {"get indice", &Manager_Moteur_Jeu::get_indice},
+};
+
 void Manager_Moteur_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "lancer question") {
-    lancer_question();
-  } else if (nom == "presser bouton repondre") {
-    afficher_options(p.arg(2));
-  } else if (nom == "lancer reponse") {
-    lancer_reponse(p.arg(2), p.arg(3), p.arg(4));
-  } else if (nom == "nouvelle question") {
-    envoyer({"supprimer/remplacer manager", "reponse", "moteur jeu"});
-    envoyer({"lancer question"});
-  } else if (nom == "get reponse") {
-    p.expediteur->get_data = question ? question->at(2) : Valeur();
-  } else if (nom == "get indice") {
-    p.expediteur->get_data = question ? question->at(3) : Valeur();
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+void Manager_Moteur_Jeu::presser_bouton_repondre(const tarvex::Paquet& p) { afficher_options(p.arg(2)); }
+
+void Manager_Moteur_Jeu::nouvelle_question() {
+  envoyer({"supprimer/remplacer manager", "reponse", "moteur jeu"});
+  envoyer({"lancer question"});
+}
+
+void Manager_Moteur_Jeu::get_reponse(const tarvex::Paquet& p) {
+  p.expediteur->get_data = question ? question->at(2) : Valeur();
+}
+
+void Manager_Moteur_Jeu::get_indice(const tarvex::Paquet& p) {
+  p.expediteur->get_data = question ? question->at(3) : Valeur();
 }
 
 void Manager_Moteur_Jeu::lancer_question() {
@@ -85,7 +95,11 @@ void Manager_Moteur_Jeu::afficher_options(Valeur record) {
   envoyer({"afficher options", record});
 }
 
-void Manager_Moteur_Jeu::lancer_reponse(Valeur choisie, Valeur juste, Valeur explication) {
+void Manager_Moteur_Jeu::lancer_reponse(const tarvex::Paquet& p) {
+  // Copies: the option's button that sent them goes with the screen deleted on the way.
+  const Valeur choisie = p.arg(2);
+  const Valeur juste = p.arg(3);
+  const Valeur explication = p.arg(4);
   director->options_affichees = false;
   envoyer({"virer question", "perim"});
   envoyer({"supprimer manager", "vue question"});

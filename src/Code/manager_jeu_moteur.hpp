@@ -12,13 +12,17 @@ class Manager_Moteur_Jeu : public tarvex::Manager {
 
   void lancer_question();
   void afficher_options(tarvex::Valeur record);
-  // By value: the sender's parameters go with the screen deleted on the way.
-  void lancer_reponse(tarvex::Valeur choisie, tarvex::Valeur juste, tarvex::Valeur explication);
 
   // The question being shown: question, right answer, hint, explanation, options 1 to 4.
   tarvex::ListeRef question;
 
  private:
+  static const tarvex::Signaux<Manager_Moteur_Jeu> signaux;
+  void presser_bouton_repondre(const tarvex::Paquet& p);
+  void lancer_reponse(const tarvex::Paquet& p);
+  void nouvelle_question();
+  void get_reponse(const tarvex::Paquet& p);
+  void get_indice(const tarvex::Paquet& p);
   void mode_oribelle();
   void mode_blitz();
   enum class Choix { question, aucune, illisible };

@@ -51,18 +51,27 @@ int seuil(const Valeur& v) {
 }
 }  // namespace
 
+const tarvex::Signaux<Manager_Questions_Jeu> Manager_Questions_Jeu::signaux{
+    {"tri questions", &Manager_Questions_Jeu::signal_tri_questions},
+    {"choisir une question", &Manager_Questions_Jeu::signal_choisir_une_question},
+    {"virer question", &Manager_Questions_Jeu::virer_question},
+};
+
 void Manager_Questions_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "tri questions") {
-    const bool triees = tri_questions();
-    if (p.expediteur != nullptr) p.expediteur->get_data = triees;
-  } else if (nom == "choisir une question") {
-    // Nothing when the bank cannot be read: an empty record would mean every question was asked.
-    if (auto r = choisir_une_question()) p.expediteur->get_data = std::move(r);
-  } else if (nom == "virer question") {
-    ecarter_question(p.arg(2).texte());
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
 }
+
+void Manager_Questions_Jeu::signal_tri_questions(const tarvex::Paquet& p) {
+  const bool triees = tri_questions();
+  if (p.expediteur != nullptr) p.expediteur->get_data = triees;
+}
+
+void Manager_Questions_Jeu::signal_choisir_une_question(const tarvex::Paquet& p) {
+  // Nothing when the bank cannot be read: an empty record would mean every question was asked.
+  if (auto r = choisir_une_question()) p.expediteur->get_data = std::move(r);
+}
+
+void Manager_Questions_Jeu::virer_question(const tarvex::Paquet& p) { ecarter_question(p.arg(2).texte()); }
 
 ListeRef Manager_Questions_Jeu::liste_de(const std::string& diffic) const {
   if (!director->liste_questions) return nullptr;

@@ -34,6 +34,10 @@ class Manager_Questions_Jeu : public tarvex::Manager {
   int nombre_entrees = 0;  // the last database count
 
  private:
+  static const tarvex::Signaux<Manager_Questions_Jeu> signaux;
+  void signal_tri_questions(const tarvex::Paquet& p);
+  void signal_choisir_une_question(const tarvex::Paquet& p);
+  void virer_question(const tarvex::Paquet& p);
   [[nodiscard]] tarvex::ListeRef liste_de(const std::string& diffic) const;
   std::vector<int> lire_historique(const std::string& fichier, int n, bool& complet);
   void ajuster_difficulte_challenge();

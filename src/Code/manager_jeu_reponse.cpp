@@ -2,13 +2,18 @@
 
 #include "Moteur/journal.hpp"
 
+const tarvex::Signaux<Manager_Reponse_Jeu> Manager_Reponse_Jeu::signaux{
+    {"reponse", &Manager_Reponse_Jeu::reponse},
+};
+
 void Manager_Reponse_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "reponse") reponse(p.arg(2), p.arg(3), p.arg(4));
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
-void Manager_Reponse_Jeu::reponse(const tarvex::Valeur& choisie, const tarvex::Valeur& bonne,
-                                  const tarvex::Valeur& explication) {
+void Manager_Reponse_Jeu::reponse(const tarvex::Paquet& p) {
+  const tarvex::Valeur& choisie = p.arg(2);
+  const tarvex::Valeur& bonne = p.arg(3);
+  const tarvex::Valeur& explication = p.arg(4);
   // A record with a missing text is still judged, so that the game goes on.
   const std::string c = choisie.en_texte(), b = bonne.en_texte();
   const bool lisibles = (choisie.est_texte() || choisie.est_nombre()) && (bonne.est_texte() || bonne.est_nombre());

@@ -11,5 +11,6 @@ class Manager_Reponse_Jeu : public tarvex::Manager {
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
 
  private:
-  void reponse(const tarvex::Valeur& choisie, const tarvex::Valeur& bonne, const tarvex::Valeur& explication);
+  static const tarvex::Signaux<Manager_Reponse_Jeu> signaux;
+  void reponse(const tarvex::Paquet& p);
 };

@@ -7,6 +7,10 @@
 class Manager_Trefles_Jeu : public Manager_Compteur_Jeu {
  public:
   static constexpr int plafond = 7;
-  explicit Manager_Trefles_Jeu(Director* d)
-      : Manager_Compteur_Jeu(d, "trefles", "trefles", &Director::trefles, false, plafond) {}
+  explicit Manager_Trefles_Jeu(Director* d) : Manager_Compteur_Jeu(d, compteur) {}
+
+  static const Compteur compteur;
+
+ private:
+  static const tarvex::Signaux<Manager_Compteur_Jeu> signaux;
 };
