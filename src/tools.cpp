@@ -13,7 +13,7 @@
 namespace tools {
 
 double bord_gauche_abs = 0, bord_droit_abs = 480, bord_haut = 0, bord_bas = 320, milieuX = 240, milieuY = 160;
-const std::string version = "v2.9";
+const std::string version = "v" ORIBELLE_VERSION;
 bool balise = false;
 std::string device_modele;
 

@@ -13,8 +13,6 @@ if(NOT EXISTS "${web_res}/reglages.json")
 endif()
 file(GLOB_RECURSE web_fichiers_res CONFIGURE_DEPENDS "${web_res}/*")
 
-set_property(SOURCE src/main.cpp APPEND PROPERTY COMPILE_DEFINITIONS ORIBELLE_VERSION="${PROJECT_VERSION}")
-
 add_executable(oribelle src/point_entree_emscripten.cpp)
 target_compile_options(oribelle PRIVATE ${ORIBELLE_WARNINGS})
 target_link_libraries(oribelle PRIVATE oribelle_jeu)

@@ -101,60 +101,143 @@ const std::vector<std::pair<std::string, Director::Fabrique>>& Director::registr
   return r;
 }
 
+namespace {
+using Genre = Director::Champ::Genre;
+
+constexpr std::array<const char*, 3> difficultes = {"facile", "moyen", "difficile"};
+}  // namespace
+
+// The saved game, slot by slot: the order is the file's, the names are those of the log lines.
+constinit const std::array<Director::Champ, Director::nombre_champs> Director::champs = {{
+    {.nom = "bdd", .genre = Genre::theme, .membre = &Director::bdd, .mots = themes},
+    {.nom = "niveau",
+     .genre = Genre::entier,
+     .membre = &Director::niveau,
+     .defaut = 1,
+     .minimum = 1,
+     .maximum = Manager_Records_Intro::record_challenge_max},
+    // Five crowns are saved with the answer that wins them; the level comes at the next question.
+    {.nom = "couronnes", .genre = Genre::entier, .membre = &Director::couronnes, .maximum = gain_niveau},
+    {.nom = "trefles", .genre = Genre::entier, .membre = &Director::trefles, .defaut = 5, .maximum = max_trefles},
+    {.nom = "nombre_joker",
+     .genre = Genre::entier,
+     .membre = &Director::nombre_joker,
+     .defaut = 1,
+     .maximum = max_joker},
+    {.nom = "nombre_indice",
+     .genre = Genre::entier,
+     .membre = &Director::nombre_indice,
+     .defaut = 1,
+     .maximum = max_indice},
+    {.nom = "nombre_fuir", .genre = Genre::entier, .membre = &Director::nombre_fuir, .defaut = 1, .maximum = max_fuir},
+    {.nom = "liste_questions",
+     .genre = Genre::tirages,
+     .membre = &Director::liste_questions,
+     .maximum = max_questions_partie,
+     .mots = difficultes},
+    {.nom = "options_affichees", .genre = Genre::booleen, .membre = &Director::options_affichees},
+    {.nom = "recap_reponses",
+     .genre = Genre::textes,
+     .membre = &Director::recap_reponses,
+     .maximum = max_questions_partie},
+    // Verdicts and difficulties go in pairs: lists that disagree cannot be read together.
+    {.nom = "recap_diffic_reponses",
+     .genre = Genre::textes,
+     .membre = &Director::recap_diffic_reponses,
+     .maximum = max_questions_partie,
+     .paire = &Director::recap_reponses},
+    {.nom = "diffic_en_cours",
+     .genre = Genre::mot,
+     .membre = &Director::diffic_en_cours,
+     .defaut_mot = "moyen",
+     .mots = difficultes},
+    // The score is only made at the end of a game, which resets it before saving.
+    {.nom = "score", .genre = Genre::entier, .membre = &Director::score},
+    {.nom = "checks", .genre = Genre::entier, .membre = &Director::checks, .maximum = nombre_questions_blitz},
+    {.nom = "records", .genre = Genre::records, .membre = &Director::records},
+    {.nom = "numero_blitz_question",
+     .genre = Genre::entier,
+     .membre = &Director::numero_blitz_question,
+     .maximum = nombre_questions_blitz},
+}};
+
+bool Director::theme_connu(std::string_view t) { return std::find(themes.begin(), themes.end(), t) != themes.end(); }
+
+void Director::remettre(const Champ& c) {
+  switch (c.genre) {
+    case Genre::theme:
+    case Genre::mot:
+      this->*std::get<std::string Director::*>(c.membre) = c.defaut_mot;
+      break;
+    case Genre::entier:
+      this->*std::get<int Director::*>(c.membre) = c.defaut;
+      break;
+    case Genre::booleen:
+      this->*std::get<bool Director::*>(c.membre) = c.defaut != 0;
+      break;
+    case Genre::tirages:
+      this->*std::get<ListeRef Director::*>(c.membre) = tarvex::liste({"nil"});
+      break;
+    case Genre::textes:
+      this->*std::get<ListeRef Director::*>(c.membre) = tarvex::liste();
+      break;
+    case Genre::records:
+      this->*std::get<tarvex::DicoRef Director::*>(c.membre) = nullptr;
+      break;
+  }
+}
+
+Valeur Director::valeur(const Champ& c) const {
+  switch (c.genre) {
+    case Genre::theme: {
+      const std::string& t = this->*std::get<std::string Director::*>(c.membre);
+      return t.empty() ? Valeur(0) : Valeur(t);
+    }
+    case Genre::mot:
+      return this->*std::get<std::string Director::*>(c.membre);
+    case Genre::entier:
+      return this->*std::get<int Director::*>(c.membre);
+    case Genre::booleen:
+      return this->*std::get<bool Director::*>(c.membre);
+    case Genre::tirages:
+    case Genre::textes:
+      return this->*std::get<ListeRef Director::*>(c.membre);
+    case Genre::records: {
+      const tarvex::DicoRef& r = this->*std::get<tarvex::DicoRef Director::*>(c.membre);
+      return r ? Valeur(r) : Valeur();
+    }
+  }
+  return {};
+}
+
 void Director::reinitialiser_variables() {
-  bdd.clear();
-  niveau = 1;
-  couronnes = 0;
-  trefles = 5;
-  nombre_joker = 1;
-  nombre_indice = 1;
-  nombre_fuir = 1;
-  liste_questions = tarvex::liste({"nil"});
-  options_affichees = false;
-  recap_reponses = tarvex::liste();
-  recap_diffic_reponses = tarvex::liste();
-  diffic_en_cours = "moyen";
-  score = 0;
-  checks = 0;
-  numero_blitz_question = 0;
+  // The records are the player's, not the game's: a new game keeps them.
+  for (const Champ& c : champs) {
+    if (c.genre != Genre::records) remettre(c);
+  }
 }
 
 void Director::variables_du_jeu() {
-  variables =
-      tarvex::liste({bdd.empty() ? Valeur(0) : Valeur(bdd), niveau, couronnes, trefles, nombre_joker, nombre_indice,
-                     nombre_fuir, liste_questions, options_affichees, recap_reponses, recap_diffic_reponses,
-                     diffic_en_cours, score, checks, records ? Valeur(records) : Valeur(), numero_blitz_question});
+  variables = tarvex::liste();
+  for (const Champ& c : champs) variables->ajouter(valeur(c));
 }
 
 namespace {
-const char* const noms_champs[16] = {"bdd",
-                                     "niveau",
-                                     "couronnes",
-                                     "trefles",
-                                     "nombre_joker",
-                                     "nombre_indice",
-                                     "nombre_fuir",
-                                     "liste_questions",
-                                     "options_affichees",
-                                     "recap_reponses",
-                                     "recap_diffic_reponses",
-                                     "diffic_en_cours",
-                                     "score",
-                                     "checks",
-                                     "records",
-                                     "numero_blitz_question"};
-
 void signaler(std::size_t position, const Valeur& v) {
-  moteur::journal("ERREUR TARVEX : sauvegarde : " + std::string(noms_champs[position - 1]) + " ne peut pas etre " +
-                  v.genre() + ", valeur par defaut");
+  moteur::journal("ERREUR TARVEX : sauvegarde : " + std::string(Director::champs[position - 1].nom) +
+                  " ne peut pas etre " + v.genre() + ", valeur par defaut");
 }
 
 void signaler_hors_limites(std::size_t position, const Valeur& v) {
-  moteur::journal("ERREUR TARVEX : sauvegarde : " + std::string(noms_champs[position - 1]) + " hors limites (" +
-                  v.en_texte() + "), valeur par defaut");
+  moteur::journal("ERREUR TARVEX : sauvegarde : " + std::string(Director::champs[position - 1].nom) +
+                  " hors limites (" + v.en_texte() + "), valeur par defaut");
 }
 
 bool entier_valide(const Valeur& v) { return v.est_nombre() && v.nombre() == static_cast<double>(v.entier(-1234567)); }
+
+bool parmi(const Valeur& v, std::span<const char* const> mots) {
+  return v.est_texte() && std::find(mots.begin(), mots.end(), v.texte()) != mots.end();
+}
 
 // A list of texts (recap lists), at most `longueur_max` long: anything else is reported and replaced.
 ListeRef liste_de_textes(std::size_t position, const Valeur& v, std::size_t longueur_max) {
@@ -171,10 +254,10 @@ ListeRef liste_de_textes(std::size_t position, const Valeur& v, std::size_t long
   return tarvex::liste();
 }
 
-// Slot 8: ["nil"], or the three drawn lists (read back from a JSON object as a record).
-ListeRef listes_questions(const Valeur& v) {
-  auto valide = [](const Valeur& l) {
-    if (!l.est_liste() || l.liste()->taille() > static_cast<std::size_t>(Director::max_questions_partie)) return false;
+// ["nil"], or the three drawn lists (read back from a JSON object as a record).
+ListeRef listes_questions(std::size_t position, const Director::Champ& c, const Valeur& v) {
+  auto valide = [&c](const Valeur& l) {
+    if (!l.est_liste() || l.liste()->taille() > static_cast<std::size_t>(c.maximum)) return false;
     for (const auto& e : l.liste()->elements) {
       if (!entier_valide(e)) return false;
     }
@@ -185,98 +268,103 @@ ListeRef listes_questions(const Valeur& v) {
     if (l.membres.empty() && l.taille() == 1 && l.at(1) == Valeur("nil")) return v.liste();
     if (!l.membres.empty()) {
       bool ok = true;
-      for (const char* d : {"facile", "moyen", "difficile"}) ok = ok && valide(l.membre(d));
+      for (const char* d : c.mots) ok = ok && valide(l.membre(d));
       if (ok) return v.liste();
     }
   } else if (v.est_dico()) {
     auto r = std::make_shared<Liste>();
     bool ok = true;
-    for (const char* d : {"facile", "moyen", "difficile"}) {
+    for (const char* d : c.mots) {
       const Valeur m = v.dico()->get(d);
       ok = ok && valide(m);
       r->membres[d] = m;
     }
     if (ok) return r;
   }
-  if (!v.absent()) signaler(8, v);
+  if (!v.absent()) signaler(position, v);
   return tarvex::liste({"nil"});
 }
 }  // namespace
 
 void Director::changer_variables(const ListeRef& valeurs) {
   // A value of the wrong kind is reported and its field takes its default, so a damaged save cannot break a game.
-  auto lire_entier = [&](std::size_t p, int& champ, int defaut, int minimum = 0, int maximum = 1 << 30) {
-    const Valeur& v = valeurs ? valeurs->at(p) : Valeur();
-    if (entier_valide(v) && v.entier() >= minimum && v.entier() <= maximum) {
-      champ = v.entier();
-    } else if (entier_valide(v)) {
-      signaler_hors_limites(p, v);
-      champ = defaut;
-    } else {
-      if (!v.absent()) signaler(p, v);
-      champ = defaut;
-    }
-  };
   const Valeur absent;
   auto at = [&](std::size_t p) -> const Valeur& { return valeurs ? valeurs->at(p) : absent; };
-
-  const Valeur& v1 = at(1);
-  // Only a theme's code: the field is pasted into file names.
-  static constexpr std::array<const char*, 4> themes = {"antique", "medieval", "moderne", "contemporain"};
-  if (v1.est_texte() && std::find(themes.begin(), themes.end(), v1.texte()) != themes.end()) {
-    bdd = v1.texte();
-  } else {
-    if (!(v1.est_nombre() && v1.nombre() == 0) && !v1.absent()) signaler(1, v1);
-    bdd.clear();
-  }
-  lire_entier(2, niveau, 1, 1, Manager_Records_Intro::record_challenge_max);
-  // Five crowns are saved with the answer that wins them; the level comes at the next question.
-  lire_entier(3, couronnes, 0, 0, gain_niveau);
-  lire_entier(4, trefles, 5, 0, max_trefles);
-  lire_entier(5, nombre_joker, 1, 0, max_joker);
-  lire_entier(6, nombre_indice, 1, 0, max_indice);
-  lire_entier(7, nombre_fuir, 1, 0, max_fuir);
-  liste_questions = listes_questions(at(8));
-  if (at(9).est_booleen()) {
-    options_affichees = at(9).booleen();
-  } else {
-    if (!at(9).absent()) signaler(9, at(9));
-    options_affichees = false;
-  }
   // In blitz each answer counts one check: a game that has counted some has given no more answers than that.
-  const Valeur& v14 = at(14);
-  const bool checks_comptes = entier_valide(v14) && v14.entier() > 0 && v14.entier() <= nombre_questions_blitz;
-  const auto reponses_max = static_cast<std::size_t>(checks_comptes ? v14.entier() : max_questions_partie);
-  recap_reponses = liste_de_textes(10, at(10), reponses_max);
-  recap_diffic_reponses = liste_de_textes(11, at(11), reponses_max);
-  // Verdicts and difficulties go in pairs: lists that disagree cannot be read together.
-  if (recap_reponses->taille() != recap_diffic_reponses->taille()) {
-    moteur::journal(
-        "ERREUR TARVEX : sauvegarde : recap_reponses et recap_diffic_reponses de longueurs differentes, "
-        "valeur par defaut");
-    recap_reponses = tarvex::liste();
-    recap_diffic_reponses = tarvex::liste();
+  const std::size_t position_checks = position_de(&Director::checks);
+  const Valeur& v_checks = at(position_checks);
+  const bool checks_comptes =
+      entier_valide(v_checks) && v_checks.entier() > 0 && v_checks.entier() <= champs[position_checks - 1].maximum;
+
+  for (std::size_t p = 1; p <= champs.size(); ++p) {
+    const Champ& c = champs[p - 1];
+    const Valeur& v = at(p);
+    switch (c.genre) {
+      case Genre::theme:
+        // Only a theme's code: the field is pasted into file names.
+        if (parmi(v, c.mots)) {
+          this->*std::get<std::string Director::*>(c.membre) = v.texte();
+        } else {
+          if (!(v.est_nombre() && v.nombre() == 0) && !v.absent()) signaler(p, v);
+          remettre(c);
+        }
+        break;
+      case Genre::entier:
+        if (entier_valide(v) && v.entier() >= c.minimum && v.entier() <= c.maximum) {
+          this->*std::get<int Director::*>(c.membre) = v.entier();
+        } else {
+          if (entier_valide(v)) {
+            signaler_hors_limites(p, v);
+          } else if (!v.absent()) {
+            signaler(p, v);
+          }
+          remettre(c);
+        }
+        break;
+      case Genre::tirages:
+        this->*std::get<ListeRef Director::*>(c.membre) = listes_questions(p, c, v);
+        break;
+      case Genre::booleen:
+        if (v.est_booleen()) {
+          this->*std::get<bool Director::*>(c.membre) = v.booleen();
+        } else {
+          if (!v.absent()) signaler(p, v);
+          remettre(c);
+        }
+        break;
+      case Genre::textes: {
+        const auto longueur_max = static_cast<std::size_t>(checks_comptes ? v_checks.entier() : c.maximum);
+        ListeRef& l = this->*std::get<ListeRef Director::*>(c.membre);
+        l = liste_de_textes(p, v, longueur_max);
+        if (c.paire != nullptr && (this->*c.paire)->taille() != l->taille()) {
+          moteur::journal("ERREUR TARVEX : sauvegarde : " + std::string(champs[position_de(c.paire) - 1].nom) + " et " +
+                          c.nom + " de longueurs differentes, valeur par defaut");
+          this->*c.paire = tarvex::liste();
+          l = tarvex::liste();
+        }
+        break;
+      }
+      case Genre::mot:
+        if (parmi(v, c.mots)) {
+          this->*std::get<std::string Director::*>(c.membre) = v.texte();
+        } else {
+          if (!v.absent()) signaler(p, v);
+          remettre(c);
+        }
+        break;
+      case Genre::records:
+        if (v.est_dico()) {
+          tarvex::DicoRef& r = this->*std::get<tarvex::DicoRef Director::*>(c.membre);
+          r = v.dico();
+          // Mended as it is read, so that what is saved back is whole.
+          Manager_Records_Intro::reparer_records(*r);
+        } else {
+          if (!v.absent()) signaler(p, v);
+          remettre(c);
+        }
+        break;
+    }
   }
-  const Valeur& v12 = at(12);
-  if (v12.est_texte() && (v12.texte() == "facile" || v12.texte() == "moyen" || v12.texte() == "difficile")) {
-    diffic_en_cours = v12.texte();
-  } else {
-    if (!v12.absent()) signaler(12, v12);
-    diffic_en_cours = "moyen";
-  }
-  // The score is only made at the end of a game, which resets it before saving.
-  lire_entier(13, score, 0, 0, 0);
-  lire_entier(14, checks, 0, 0, nombre_questions_blitz);
-  const Valeur& v15 = at(15);
-  if (v15.est_dico()) {
-    records = v15.dico();
-    // Mended as it is read, so that what is saved back is whole.
-    Manager_Records_Intro::reparer_records(*records);
-  } else {
-    if (!v15.absent()) signaler(15, v15);
-    records = nullptr;
-  }
-  lire_entier(16, numero_blitz_question, 0, 0, nombre_questions_blitz);
   variables_du_jeu();
 }
 
@@ -337,15 +425,18 @@ void Director::quitter_jeu() {
   if (sauv_ok) envoyer({"sauvegarder"});
 }
 
-void Director::recepteur(const std::string& nom, const tarvex::Paquet& paquet) {
-  if (nom == "recuperer variables") {
-    variables_du_jeu();
-    paquet.expediteur->get_data = variables;
-  } else if (nom == "changer variables") {
-    changer_variables(paquet.arg(2).liste());
-  } else if (nom == "reinitialiser variables") {
-    reinitialiser_variables();
-  } else if (nom == "signal quitter") {
-    quitter_jeu();
-  }
+const tarvex::Signaux<Director> Director::signaux{
+    {"recuperer variables", &Director::recuperer_variables},
+    {"changer variables", &Director::recevoir_variables},
+    {"reinitialiser variables", &Director::reinitialiser_variables},
+    {"signal quitter", &Director::quitter_jeu},
+};
+
+void Director::recepteur(const std::string& nom, const tarvex::Paquet& paquet) { signaux.traiter(*this, nom, paquet); }
+
+void Director::recuperer_variables(const tarvex::Paquet& p) {
+  variables_du_jeu();
+  p.expediteur->get_data = variables;
 }
+
+void Director::recevoir_variables(const tarvex::Paquet& p) { changer_variables(p.arg(2).liste()); }

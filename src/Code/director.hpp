@@ -1,8 +1,12 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "regisseur_manager.hpp"
@@ -31,6 +35,45 @@ class Director : public tarvex::Gestionnaire {
   int numero_blitz_question = 0;
 
   tarvex::ListeRef variables;
+
+  // One field of the saved game: its slot is its place in `champs`, from 1.
+  struct Champ {
+    enum class Genre {
+      theme,    // a code of `mots`, or 0 while no game is in progress
+      entier,   // a whole number within its bounds
+      tirages,  // ["nil"], or the drawn lists "facile", "moyen", "difficile" of question ids
+      booleen,
+      textes,   // a list of texts, at most `maximum` long
+      mot,      // one of `mots`
+      records,  // the records table, mended as it is read; absent until it exists
+    };
+    using Membre = std::variant<std::string Director::*, int Director::*, bool Director::*,
+                                tarvex::ListeRef Director::*, tarvex::DicoRef Director::*>;
+    const char* nom;  // as the log lines name it
+    Genre genre;
+    Membre membre;
+    int defaut = 0;  // entier, booleen
+    int minimum = 0, maximum = 0;
+    const char* defaut_mot = "";
+    std::span<const char* const> mots = {};
+    // textes: the list that goes in pairs with this one, of the same length.
+    tarvex::ListeRef Director::*paire = nullptr;
+  };
+  static constexpr std::size_t nombre_champs = 16;
+  static const std::array<Champ, nombre_champs> champs;
+  // The slot of the field held in `m`, from 1; 0 for a member that is not saved.
+  template <class T>
+  static std::size_t position_de(T Director::*m) {
+    for (std::size_t i = 0; i < champs.size(); ++i) {
+      const auto* p = std::get_if<T Director::*>(&champs[i].membre);
+      if (p != nullptr && *p == m) return i + 1;
+    }
+    return 0;
+  }
+
+  // The eras: the codes of the question databases, of the records and of a game in progress.
+  static constexpr std::array<const char*, 4> themes = {"antique", "medieval", "moderne", "contemporain"};
+  [[nodiscard]] static bool theme_connu(std::string_view t);
 
   static constexpr int gain_niveau = 5;
   static constexpr int nombre_questions_blitz = 8;
@@ -69,4 +112,12 @@ class Director : public tarvex::Gestionnaire {
 
   using Fabrique = std::shared_ptr<tarvex::Manager> (*)(Director*);
   static const std::vector<std::pair<std::string, Fabrique>>& registre();
+
+ private:
+  static const tarvex::Signaux<Director> signaux;
+  void recuperer_variables(const tarvex::Paquet& p);
+  void recevoir_variables(const tarvex::Paquet& p);
+  // The field's default, as a reset or a refused value leaves it.
+  void remettre(const Champ& c);
+  [[nodiscard]] tarvex::Valeur valeur(const Champ& c) const;
 };

@@ -12,8 +12,6 @@
 #include "ges_text.hpp"
 
 namespace {
-const char* const themes[] = {"antique", "medieval", "moderne", "contemporain"};
-
 // In the order of the question record: question, reponse, indice, texte_reponse, choix1 to choix4.
 const char* const requete_lecture =
     "SELECT question, reponse, indice, texte_reponse, choix1, choix2, choix3, choix4 FROM questions WHERE id = ?1";
@@ -173,9 +171,7 @@ std::optional<std::string> Manager_Questions_Base::ouvrir(const std::string& fic
 }
 
 void Manager_Questions_Base::preparer(const std::string& theme) {
-  bool connu = false;
-  for (const char* t : themes) connu = connu || theme == t;
-  if (!connu) return;
+  if (!Director::theme_connu(theme)) return;
   std::vector<std::string> voulus;
   for (std::size_t i = 0; i < difficultes.size(); ++i) voulus.push_back(fichier(theme, i));
   const void* application = &moteur::Application::instance();
@@ -206,9 +202,7 @@ void Manager_Questions_Base::preparer(const std::string& theme) {
 bool Manager_Questions_Base::initialiser_bdd() {
   fermer_bdd();
   const std::string& theme = director->bdd;
-  bool connu = false;
-  for (const char* t : themes) connu = connu || theme == t;
-  if (!connu) {
+  if (!Director::theme_connu(theme)) {
     moteur::journal("ERREUR : base de questions : theme inconnu \"" + theme + "\", aucune base ouverte");
     return false;
   }

@@ -29,7 +29,7 @@ bool Manager_Menu_Home_Intro::partie_sauvegardee() {
   // would offer a continue that cannot start, and leave the player only the restart.
   if (!sauvegarde || !sauvegarde->at(1).est_texte()) return false;
   const std::string& theme = sauvegarde->at(1).texte();
-  return theme == "antique" || theme == "medieval" || theme == "moderne" || theme == "contemporain";
+  return Director::theme_connu(theme);
 }
 
 void Manager_Menu_Home_Intro::lancer_menu() {

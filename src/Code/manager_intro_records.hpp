@@ -20,7 +20,7 @@ class Manager_Records_Intro : public tarvex::Manager {
 
   // The table's keys, in the order the labels are made: mode, then theme.
   static constexpr std::array<const char*, 2> modes = {"blitz", "challenge"};
-  static constexpr std::array<const char*, 4> themes = {"antique", "medieval", "moderne", "contemporain"};
+  static constexpr const auto& themes = Director::themes;
 
  private:
   static const tarvex::Signaux<Manager_Records_Intro> signaux;

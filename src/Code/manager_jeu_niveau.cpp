@@ -95,10 +95,10 @@ std::string Manager_Niveau_Jeu::recompense() {
     int plafond;
   };
   Director& d = *director;
-  const Stock stocks[4] = {{"bouton fuir", &d.nombre_fuir, 3},
-                           {"bouton indice", &d.nombre_indice, 5},
-                           {"bouton joker", &d.nombre_joker, 3},
-                           {"vie", &d.trefles, 7}};
+  const Stock stocks[4] = {{"bouton fuir", &d.nombre_fuir, Director::max_fuir},
+                           {"bouton indice", &d.nombre_indice, Director::max_indice},
+                           {"bouton joker", &d.nombre_joker, Director::max_joker},
+                           {"vie", &d.trefles, Director::max_trefles}};
   // At or above its cap a stock wins nothing; a value above it must not keep the draw going for ever.
   if (std::all_of(std::begin(stocks), std::end(stocks), [](const Stock& s) { return *s.valeur >= s.plafond; })) {
     return "vide";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "Moteur/journal.hpp"
 #include "Moteur/stockage.hpp"
@@ -21,7 +22,7 @@
 namespace autojeu {
 
 namespace {
-const std::vector<std::string> themes = {"antique", "medieval", "moderne", "contemporain"};
+constexpr const auto& themes = Director::themes;
 const std::vector<std::string> modes = {"challenge", "blitz"};
 constexpr double pas_ms = 100;
 constexpr double bloque_ms = 60000;
@@ -136,34 +137,46 @@ std::string Joueur::verifier_sauvegarde() {
     return {};  // not written by this run: the loading judges it
   if (s == sauvegarde_verifiee_) return {};
   const auto j = nlohmann::json::parse(s, nullptr, false);
-  if (!j.is_array() || j.size() != 16) return "sauvegarde illisible ou incomplete";
-  const bool en_cours = j[0].is_string();
-  if (!en_cours && j[0] != 0) return "sauvegarde : bdd invalide";
-  if (en_cours && std::find(themes.begin(), themes.end(), j[0].get<std::string>()) == themes.end())
-    return "sauvegarde : theme inconnu";
-  const int bornes[][2] = {{1, 1000000},
-                           {0, Director::gain_niveau},
-                           {0, Director::max_trefles},
-                           {0, Director::max_joker},
-                           {0, Director::max_indice},
-                           {0, Director::max_fuir}};
-  for (int i = 0; i < 6; ++i) {
-    const auto& v = j[static_cast<std::size_t>(i + 1)];
-    if (!v.is_number_integer() || v.get<int>() < bornes[i][0] || v.get<int>() > bornes[i][1])
-      return "sauvegarde : champ " + std::to_string(i + 2) + " hors bornes";
-  }
-  if (en_cours) {
-    const auto& l = j[7];
-    if (!l.is_object()) return "sauvegarde : partie en cours sans listes de questions";
-    for (const char* d : {"facile", "moyen", "difficile"}) {
-      if (!l.contains(d) || !l[d].is_array()) return std::string("sauvegarde : liste ") + d + " absente";
+  if (!j.is_array() || j.size() != Director::champs.size()) return "sauvegarde illisible ou incomplete";
+  using Genre = Director::Champ::Genre;
+  auto parmi = [](const nlohmann::json& v, std::span<const char* const> mots) {
+    return v.is_string() && std::find(mots.begin(), mots.end(), v.get<std::string>()) != mots.end();
+  };
+  const bool en_cours = j[Director::position_de(&Director::bdd) - 1].is_string();
+  for (std::size_t i = 0; i < Director::champs.size(); ++i) {
+    const auto& c = Director::champs[i];
+    const auto& v = j[i];
+    switch (c.genre) {
+      case Genre::theme:
+        if (!v.is_string() && v != 0) return std::string("sauvegarde : ") + c.nom + " invalide";
+        if (v.is_string() && !parmi(v, c.mots)) return "sauvegarde : theme inconnu";
+        break;
+      // What no game can leave: a score before the end, more checks than a blitz asks, a stock above its cap.
+      case Genre::entier:
+        if (!v.is_number_integer() || v.get<int>() < c.minimum || v.get<int>() > c.maximum)
+          return "sauvegarde : champ " + std::to_string(i + 1) + " hors bornes";
+        break;
+      case Genre::tirages:
+        if (!en_cours) break;
+        if (!v.is_object()) return "sauvegarde : partie en cours sans listes de questions";
+        for (const char* d : c.mots) {
+          if (!v.contains(d) || !v[d].is_array()) return std::string("sauvegarde : liste ") + d + " absente";
+        }
+        break;
+      case Genre::booleen:
+        if (!v.is_boolean()) return std::string("sauvegarde : ") + c.nom + " invalide";
+        break;
+      case Genre::mot:
+        if (!parmi(v, c.mots)) return std::string("sauvegarde : ") + c.nom + " invalide";
+        break;
+      case Genre::textes:
+      case Genre::records:
+        break;
     }
   }
-  // What no game can leave: a score before the end, more checks or answers than a blitz asks.
-  if (!j[12].is_number_integer() || j[12] != 0) return "sauvegarde : score non nul";
-  if (!j[13].is_number_integer() || j[13].get<int>() < 0 || j[13].get<int>() > Director::nombre_questions_blitz)
-    return "sauvegarde : checks hors bornes";
-  if (j[13].get<int>() > 0 && (!j[9].is_array() || j[9].size() != j[13].get<std::size_t>()))
+  const auto checks = j[Director::position_de(&Director::checks) - 1].get<std::size_t>();
+  const auto& reponses = j[Director::position_de(&Director::recap_reponses) - 1];
+  if (checks > 0 && (!reponses.is_array() || reponses.size() != checks))
     return "sauvegarde : plus de reponses que de checks";
   sauvegarde_verifiee_ = s;
   return {};
@@ -326,7 +339,7 @@ bool Joueur::pas() {
   if (choisir(tous, "loading") != nullptr) {
     if (mode_voulu_.empty()) {
       mode_voulu_ = modes[std::uniform_int_distribution<std::size_t>(0, 1)(alea_)];
-      theme_voulu_ = themes[std::uniform_int_distribution<std::size_t>(0, 3)(alea_)];
+      theme_voulu_ = themes[std::uniform_int_distribution<std::size_t>(0, themes.size() - 1)(alea_)];
       if (!r_.mode.empty()) mode_voulu_ = r_.mode;
       if (!r_.theme.empty()) theme_voulu_ = r_.theme;
     }

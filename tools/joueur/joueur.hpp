@@ -104,10 +104,9 @@ class Joueur {
   std::mt19937_64 alea_;
   std::unique_ptr<moteur::Application> app_;
   std::unique_ptr<oribelle::Jeu> jeu_;
-  std::map<const void*, double> vu_depuis_;
-  std::optional<std::string> sauvegarde_au_demarrage_;
-  std::string sauvegarde_verifiee_;  // the last content found sound  // as found at the start, before the game wrote it
-                                     // // button to the time it was first seen
+  std::map<const void*, double> vu_depuis_;             // button to the time it was first seen
+  std::optional<std::string> sauvegarde_au_demarrage_;  // as found at the start, before the game wrote it
+  std::string sauvegarde_verifiee_;                     // the last content found sound
 
   std::string faute_;
   int parties_ = 0, redemarrages_ = 0;

@@ -29,10 +29,10 @@ class Vue_Menu_Themes_Intro : public tarvex::Manager {
   };
   // The picture names of the last two differ from their keys: the keys are what databases and records use.
   static constexpr std::array<Theme, 4> themes = {{
-      {"Graphismes/bouton antique.png", "theme antique", "antique", 40},
-      {"Graphismes/bouton medieval.png", "theme medieval", "medieval", 120},
-      {"Graphismes/bouton classique.png", "theme moderne", "moderne", 200},
-      {"Graphismes/bouton moderne.png", "theme contemporain", "contemporain", 280},
+      {"Graphismes/bouton antique.png", "theme antique", Director::themes[0], 40},
+      {"Graphismes/bouton medieval.png", "theme medieval", Director::themes[1], 120},
+      {"Graphismes/bouton classique.png", "theme moderne", Director::themes[2], 200},
+      {"Graphismes/bouton moderne.png", "theme contemporain", Director::themes[3], 280},
   }};
 
   std::shared_ptr<tarvex::Brisquet_Bouton> bouton_antique, bouton_medieval, bouton_moderne, bouton_contemporain;

@@ -64,9 +64,7 @@ moteur::Scene& scene() { return moteur::Application::instance().scene(); }
 
 }  // namespace
 
-bool Vue_Perso_Jeu::theme_connu(const std::string& t) {
-  return t == "antique" || t == "medieval" || t == "moderne" || t == "contemporain";
-}
+bool Vue_Perso_Jeu::theme_connu(const std::string& t) { return Director::theme_connu(t); }
 
 void Vue_Perso_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
   if (!actif()) return;
