@@ -23,34 +23,35 @@ void ouvrir(const std::string& reglage) {
 const char* const description_facebook = "Oribelle 20e siècle, le jeu mobile gratuit qui vous fera aimer l'histoire !";
 }  // namespace
 
+const tarvex::Signaux<Vue_Ecran_Intro> Vue_Ecran_Intro::signaux{
+    {"creer ecran intro", &Vue_Ecran_Intro::ecran_intro},
+    {"recup decor intro", &Vue_Ecran_Intro::recup_decor_intro},
+    {"boutons devant", &Vue_Ecran_Intro::boutons_devant},
+    {"boutons couic", &Vue_Ecran_Intro::boutons_couic},
+    {"bouger boutons", &Vue_Ecran_Intro::bouger_boutons},
+    {"bloquerBTNicone", &Vue_Ecran_Intro::bloquer},
+    {"stop gigote", &Vue_Ecran_Intro::stop_gigote},
+    {"facebook", &Vue_Ecran_Intro::facebook},
+    {"tweeter", &Vue_Ecran_Intro::mail_support},
+    {"obnew", &Vue_Ecran_Intro::ouvrir_fenetre_pub},
+    {"redisposer ecran", &Vue_Ecran_Intro::placer_fenetre_pub},
+};
+
 void Vue_Ecran_Intro::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "creer ecran intro") {
-    ecran_intro();
-  } else if (nom == "recup decor intro") {
-    p.expediteur->get_data = decor;
-  } else if (nom == "boutons devant") {
-    for (const auto& b : rangee()) {
-      if (b) b->graph->dessus();
-    }
-  } else if (nom == "boutons couic") {
-    for (const auto& b : rangee()) {
-      if (b) envoyer({"masquer bouton", b});
-    }
-  } else if (nom == "bouger boutons") {
-    bouger_boutons();
-  } else if (nom == "bloquerBTNicone") {
-    bloquer();
-  } else if (nom == "stop gigote") {
-    stop_gigote();
-  } else if (nom == "facebook") {
-    facebook();
-  } else if (nom == "tweeter") {
-    mail_support();
-  } else if (nom == "obnew") {
-    ouvrir_fenetre_pub();
-  } else if (nom == "redisposer ecran") {
-    placer_fenetre_pub();
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+void Vue_Ecran_Intro::recup_decor_intro(const tarvex::Paquet& p) { p.expediteur->get_data = decor; }
+
+void Vue_Ecran_Intro::boutons_devant() {
+  for (const auto& b : rangee()) {
+    if (b) b->graph->dessus();
+  }
+}
+
+void Vue_Ecran_Intro::boutons_couic() {
+  for (const auto& b : rangee()) {
+    if (b) envoyer({"masquer bouton", b});
   }
 }
 

@@ -31,7 +31,11 @@ class Vue_Ecran_Intro : public tarvex::Manager {
   static constexpr double angle_gigote = 10;
 
  private:
+  static const tarvex::Signaux<Vue_Ecran_Intro> signaux;
   void ecran_intro();
+  void recup_decor_intro(const tarvex::Paquet& p);
+  void boutons_devant();
+  void boutons_couic();
   [[nodiscard]] std::array<std::shared_ptr<tarvex::Brisquet_Bouton>, 3> rangee() const {
     return {bouton_facebook, bouton_mail, bouton_pub};
   }

@@ -14,16 +14,24 @@ constexpr Lettre lettres_titre[10] = {{400, 0},  {374, 10}, {341, 10}, {295, 13}
                                       {172, 12}, {109, 17}, {84, 24},  {46, 32},  {8, 38}};
 }  // namespace
 
+const tarvex::Signaux<Vue_Menu_Home_Intro> Vue_Menu_Home_Intro::signaux{
+    {"afficher menu home", &Vue_Menu_Home_Intro::afficher_menu_home},
+    {"bouton_out", &Vue_Menu_Home_Intro::bouton_out},
+    {"bloquerBTN", &Vue_Menu_Home_Intro::bloquer_boutons},
+    {"relancerBTN", &Vue_Menu_Home_Intro::relancer_boutons},
+};
+
 void Vue_Menu_Home_Intro::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "afficher menu home") {
-    afficher_menu_home(p.arg(2).texte());
-  } else if (nom == "bouton_out") {
-    bouton_out(p.arg(2).texte());
-  } else if (nom == "bloquerBTN" || nom == "relancerBTN") {
-    const auto boutons = greffon_manager->liste_boutons;
-    for (const auto& b : boutons) envoyer({nom == "bloquerBTN" ? "bloquer bouton" : "relancer bouton", b});
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+void Vue_Menu_Home_Intro::bloquer_boutons() { a_chaque_bouton("bloquer bouton"); }
+
+void Vue_Menu_Home_Intro::relancer_boutons() { a_chaque_bouton("relancer bouton"); }
+
+void Vue_Menu_Home_Intro::a_chaque_bouton(const char* ordre) {
+  const auto boutons = greffon_manager->liste_boutons;
+  for (const auto& b : boutons) envoyer({ordre, b});
 }
 
 // Timers are not the plug-in's to cancel: a title falling after the menu has gone would stay on screen.
@@ -38,7 +46,8 @@ void Vue_Menu_Home_Intro::annuler_minuteurs() {
   for (const auto& m : minuteurs) moteur::Animations::annuler(m);
 }
 
-void Vue_Menu_Home_Intro::afficher_menu_home(const std::string& label) {
+void Vue_Menu_Home_Intro::afficher_menu_home(const tarvex::Paquet& p) {
+  const std::string label = p.arg(2).texte();
   sortie_ = false;
   titre_xx = nullptr;
   auto image = [this](const std::string& chemin, double x, double y) {
@@ -140,9 +149,10 @@ void Vue_Menu_Home_Intro::titre_tombe() {
                     });
 }
 
-void Vue_Menu_Home_Intro::bouton_out(const std::string& action) {
+void Vue_Menu_Home_Intro::bouton_out(const tarvex::Paquet& p) {
   if (sortie_) return;
   sortie_ = true;
+  const std::string action = p.arg(2).texte();
   envoyer({"bloquerBTNicone"});
   for (const auto& g : greffon_manager->liste_graphismes) {
     if (g == perso) {

@@ -22,9 +22,13 @@ class Vue_Menu_Home_Intro : public tarvex::Manager {
   static constexpr double angle_secousse = 10;
 
  private:
-  void afficher_menu_home(const std::string& label);
+  static const tarvex::Signaux<Vue_Menu_Home_Intro> signaux;
+  void afficher_menu_home(const tarvex::Paquet& p);
   void titre_tombe();
-  void bouton_out(const std::string& action);
+  void bouton_out(const tarvex::Paquet& p);
+  void bloquer_boutons();
+  void relancer_boutons();
+  void a_chaque_bouton(const char* ordre);
   void annuler_minuteurs();
 
   bool sortie_ = false;  // the exit animation fires its action once

@@ -13,19 +13,16 @@ using moteur::Cible;
 using tarvex::Brisquet_Affichage;
 using tarvex::Brisquet_Bouton;
 
+const tarvex::Signaux<Vue_Menu_Themes_Intro> Vue_Menu_Themes_Intro::signaux{
+    {"afficher menu themes", &Vue_Menu_Themes_Intro::afficher_menu_themes},
+    {"afficher mode", &Vue_Menu_Themes_Intro::afficher_mode},
+    {"loading", &Vue_Menu_Themes_Intro::loading},
+    {"bloquerBTN", &Vue_Menu_Themes_Intro::bloquer},
+    {"relancerBTN", &Vue_Menu_Themes_Intro::relancer},
+};
+
 void Vue_Menu_Themes_Intro::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "afficher menu themes") {
-    afficher_menu_themes();
-  } else if (nom == "afficher mode") {
-    afficher_mode();
-  } else if (nom == "loading") {
-    loading(p.arg(2).texte());
-  } else if (nom == "bloquerBTN") {
-    bloquer();
-  } else if (nom == "relancerBTN") {
-    relancer();
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
 void Vue_Menu_Themes_Intro::preparer(const Director& d) {
@@ -175,7 +172,8 @@ void Vue_Menu_Themes_Intro::afficher_mode() {
       animations().minuteur(500, [placer](moteur::EvenementMinuteur&) { placer(); }));
 }
 
-void Vue_Menu_Themes_Intro::loading(const std::string& signal_theme) {
+void Vue_Menu_Themes_Intro::loading(const tarvex::Paquet& p) {
+  const std::string signal_theme = p.arg(2).texte();
   bool connu = false;
   for (const Theme& t : themes) connu = connu || signal_theme == t.signal;
   if (!connu) return;

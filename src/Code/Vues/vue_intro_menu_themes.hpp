@@ -48,9 +48,11 @@ class Vue_Menu_Themes_Intro : public tarvex::Manager {
   }
 
  private:
+  static const tarvex::Signaux<Vue_Menu_Themes_Intro> signaux;
   void afficher_menu_themes();
   void afficher_mode();
-  void loading(const std::string& signal_theme);
+  // Argument 2: the theme's signal, sent once the loading screen has stood and the era's files are there.
+  void loading(const tarvex::Paquet& p);
   void lancer_quand_pret(const std::string& signal_theme, const std::string& lot);
   void bloquer();
   void relancer();

@@ -4,15 +4,13 @@
 #include "brisquet_bouton.hpp"
 #include "manager_intro_records.hpp"
 
-void Vue_Records_Intro::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (nom == "creer textes records") {
-    creer_textes_records();
-  } else if (nom == "afficher texte record") {
-    afficher_texte_record(p.arg(2).objet_de<tarvex::Brisquet_Bouton>(), p.arg(3).texte());
-  } else if (nom == "detruire textes records") {
-    detruire_textes_records();
-  }
-}
+const tarvex::Signaux<Vue_Records_Intro> Vue_Records_Intro::signaux{
+    {"creer textes records", &Vue_Records_Intro::creer_textes_records},
+    {"afficher texte record", &Vue_Records_Intro::afficher_texte_record},
+    {"detruire textes records", &Vue_Records_Intro::detruire_textes_records},
+};
+
+void Vue_Records_Intro::recepteur(const std::string& nom, const tarvex::Paquet& p) { signaux.traiter(*this, nom, p); }
 
 void Vue_Records_Intro::supprimer() { detruire_textes_records(); }
 
@@ -66,8 +64,9 @@ void Vue_Records_Intro::rendre_invisible(const std::string& theme) {
   }
 }
 
-void Vue_Records_Intro::afficher_texte_record(const std::shared_ptr<tarvex::Brisquet_Bouton>& bouton,
-                                              const std::string& theme) {
+void Vue_Records_Intro::afficher_texte_record(const tarvex::Paquet& p) {
+  const auto bouton = p.arg(2).objet_de<tarvex::Brisquet_Bouton>();
+  const std::string theme = p.arg(3).texte();
   // A placement that comes after the labels were dropped (a theme chosen meanwhile) has nothing to place.
   if (!tables_ || !bouton || !bouton->objet()) return;
   rendre_invisible(theme);

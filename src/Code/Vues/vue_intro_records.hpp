@@ -26,8 +26,10 @@ class Vue_Records_Intro : public tarvex::Manager {
   void rendre_invisible(const std::string& theme = {});
 
  private:
+  static const tarvex::Signaux<Vue_Records_Intro> signaux;
   void creer_textes_records();
-  void afficher_texte_record(const std::shared_ptr<tarvex::Brisquet_Bouton>& bouton, const std::string& theme);
+  // The theme button's label, under the button (argument 2) for the theme (argument 3) of the current mode.
+  void afficher_texte_record(const tarvex::Paquet& p);
   void detruire_textes_records();
   bool tables_ = false;
 };

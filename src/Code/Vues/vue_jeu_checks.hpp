@@ -8,7 +8,8 @@
 // check that flies to it after each answer.
 class Vue_Checks_Jeu : public Vue_Rangee_Flottante_Jeu {
  public:
-  explicit Vue_Checks_Jeu(Director* d) : Vue_Rangee_Flottante_Jeu(d, "vue checks", "check") {}
+  explicit Vue_Checks_Jeu(Director* d)
+      : Vue_Rangee_Flottante_Jeu(d, "vue checks", "recup check", "afficher last check") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
 
   std::shared_ptr<tarvex::Brisquet_Affichage> gros_check;
@@ -30,4 +31,8 @@ class Vue_Checks_Jeu : public Vue_Rangee_Flottante_Jeu {
   // Verdict k of the answers of the game gives the colour of mark k.
   [[nodiscard]] std::string image_marque(int k) const override;
   std::shared_ptr<tarvex::Brisquet_Affichage>& flottant() override { return gros_check; }
+
+ private:
+  static const tarvex::Signaux<Vue_Checks_Jeu> signaux;
+  void check_flottante(const tarvex::Paquet& p);
 };

@@ -7,7 +7,8 @@
 // The row of crowns at the top left, and the big crown that flies to it after a good answer.
 class Vue_Couronnes_Jeu : public Vue_Rangee_Flottante_Jeu {
  public:
-  explicit Vue_Couronnes_Jeu(Director* d) : Vue_Rangee_Flottante_Jeu(d, "vue couronnes", "couronne") {}
+  explicit Vue_Couronnes_Jeu(Director* d)
+      : Vue_Rangee_Flottante_Jeu(d, "vue couronnes", "recup couronne", "afficher last couronne") {}
   void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
 
   std::shared_ptr<tarvex::Brisquet_Affichage> grosse_couronne;
@@ -27,4 +28,7 @@ class Vue_Couronnes_Jeu : public Vue_Rangee_Flottante_Jeu {
  protected:
   [[nodiscard]] std::string image_marque(int /*k*/) const override { return "Graphismes/couronne.png"; }
   std::shared_ptr<tarvex::Brisquet_Affichage>& flottant() override { return grosse_couronne; }
+
+ private:
+  static const tarvex::Signaux<Vue_Couronnes_Jeu> signaux;
 };

@@ -4,14 +4,18 @@
 #include "tools.hpp"
 #include "vue_jeu_perso.hpp"
 
-void Vue_Decor_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
-  if (!actif()) return;
-  if (nom == "lancer decor") {
-    lancer_decor();
-  } else if (nom == "eclaircir decor") {
-    if (decor) decor->graph->alpha = 1;
-  }
-  // "assombrir decor": the scenery keeps its full opacity behind the level screen.
+// No "assombrir decor": the scenery keeps its full opacity behind the level screen.
+const tarvex::Signaux<Vue_Decor_Jeu> Vue_Decor_Jeu::signaux{
+    {"lancer decor", &Vue_Decor_Jeu::lancer_decor},
+    {"eclaircir decor", &Vue_Decor_Jeu::eclaircir_decor},
+};
+
+void Vue_Decor_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+void Vue_Decor_Jeu::eclaircir_decor() {
+  if (decor) decor->graph->alpha = 1;
 }
 
 void Vue_Decor_Jeu::lancer_decor() {

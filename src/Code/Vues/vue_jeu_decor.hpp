@@ -16,5 +16,7 @@ class Vue_Decor_Jeu : public tarvex::Manager {
   std::shared_ptr<tarvex::Brisquet_Affichage> decor;
 
  private:
+  static const tarvex::Signaux<Vue_Decor_Jeu> signaux;
   void lancer_decor();
+  void eclaircir_decor();
 };

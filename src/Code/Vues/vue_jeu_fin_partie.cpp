@@ -12,9 +12,16 @@ moteur::Scene& scene() { return moteur::Application::instance().scene(); }
 bool android() { return moteur::Application::instance().systeme().plateforme == "Android"; }
 }  // namespace
 
+const tarvex::Signaux<Vue_Fin_Partie> Vue_Fin_Partie::signaux{
+    {"ecran fin partie", &Vue_Fin_Partie::ecran_fin_partie},
+};
+
 void Vue_Fin_Partie::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "ecran fin partie") ecran_fin_partie(p.arg(2).entier(), p.arg(3).entier(), p.arg(4).booleen(false));
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+Vue_Fin_Partie::Fin Vue_Fin_Partie::Fin::lire(const tarvex::Paquet& p) {
+  return {.score = p.arg(2).entier(), .precedent = p.arg(3).entier(), .toutes = p.arg(4).booleen(false)};
 }
 
 void Vue_Fin_Partie::supprimer() {
@@ -91,7 +98,8 @@ void Vue_Fin_Partie::partager(const std::string& cas, int score) {
   envoyer({"creer fenetre partage", score, texte_partage(cas, score, android())});
 }
 
-void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
+void Vue_Fin_Partie::ecran_fin_partie(const tarvex::Paquet& paquet) {
+  const Fin fin = Fin::lire(paquet);
   // A second panel replaces the first instead of stacking on it.
   greffon_manager->nettoyer();
   oublier();
@@ -110,37 +118,37 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
   greffon_manager->liste_textes.push_back(panneau);
 
   titre = texte("Fin de partie", 38, blitz ? -10 : -50);
-  const std::string s_texte = std::to_string(s);
+  const std::string s_texte = std::to_string(fin.score);
   if (blitz) {
-    commenter(s);
+    commenter(fin.score);
     ligne1 = texte("Note : " + s_texte + "/" + std::to_string(Director::nombre_questions_blitz), 22, 25);
-    const bool record = p < s && p != 0;
+    const bool record = fin.precedent < fin.score && fin.precedent != 0;
     // A perfect round or a beaten best is a win, and sounds like one.
-    envoyer({"jouer son", record || s >= Director::nombre_questions_blitz ? "victoire" : "perdu"});
+    envoyer({"jouer son", record || fin.score >= Director::nombre_questions_blitz ? "victoire" : "perdu"});
     if (record) {
       changer_titre("Record battu !", 38);
-      partager("record blitz", s);
+      partager("record blitz", fin.score);
     } else {
-      partager("blitz", s);
+      partager("blitz", fin.score);
     }
-  } else if (!f) {
+  } else if (!fin.toutes) {
     ligne1 = texte("au niveau " + s_texte, 30, 0);
     ligne2 = texte("(score questions : " + std::to_string(director->nombre_total_questions) + ")", 20, 45);
-    if (p < s && p > 1) {
+    if (fin.precedent < fin.score && fin.precedent > 1) {
       changer_titre("Record battu !", 38);
       envoyer({"lancer finish", panneau});
       envoyer({"jouer son", "victoire"});
-      partager("record challenge", s);
+      partager("record challenge", fin.score);
     } else {
       envoyer({"jouer son", "perdu"});
-      partager("niveau", s);
+      partager("niveau", fin.score);
     }
   } else {
     envoyer({"jouer son", "victoire"});
     envoyer({"effacer trefles"});
     changer_titre("M\xE9ga victoire !", 34);
     ligne1 = texte("au niveau " + s_texte, 30, 0);
-    partager("toutes", s);
+    partager("toutes", fin.score);
     ligne2 = texte(
         "Toutes questions pass\xE9"
         "es !",
@@ -151,7 +159,7 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
   const double gauche = panneau->x - panneau->w / 2, droite = panneau->x + panneau->w / 2,
                bas = panneau->y + panneau->h / 2;
   // The bottom row: the best so far on the left; on the right the arrow that says a tap goes on, and the menu.
-  ligne_record = texte(texte_record(blitz, std::max(s, p)), 15, panneau->h / 2 - 14);
+  ligne_record = texte(texte_record(blitz, std::max(fin.score, fin.precedent)), 15, panneau->h / 2 - 14);
   ligne_record->ancre_x = 0;
   ligne_record->x = gauche + 14;
   icone_menu = demander({"creer graphisme", "Graphismes/bouton menu.png", droite - 17, bas - 15, 1})
@@ -165,8 +173,8 @@ void Vue_Fin_Partie::ecran_fin_partie(int s, int p, bool f) {
     greffon_manager->liste_graphismes.push_back(icone.first);
     associes->ajouter(icone.first->graph);
   }
-  bouton = demander({"creer bouton graph", panneau, panneau->x, panneau->y, "retour menu", tarvex::liste(), "court",
-                     "boutonfixe", associes})
+  bouton = demander({"creer bouton graph", panneau, tarvex::Valeur(), tarvex::Valeur(), "retour menu", tarvex::liste(),
+                     "court", "boutonfixe", associes})
                .objet_de<tarvex::Brisquet_Bouton>();
   if (bouton) greffon_manager->liste_boutons.push_back(bouton);
   tools::garder_au_centre(*greffon_manager);  // the comment's frame keeps to the top left corner

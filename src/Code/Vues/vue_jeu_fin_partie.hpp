@@ -29,7 +29,15 @@ class Vue_Fin_Partie : public tarvex::Manager {
   [[nodiscard]] static std::string texte_record(bool blitz, int meilleur);
 
  private:
-  void ecran_fin_partie(int score, int precedent, bool drapeau);
+  // The end of a game as the end manager tells it.
+  struct Fin {
+    int score;
+    int precedent;  // the best of this mode and era before this game
+    bool toutes;    // a challenge that ran out of questions
+    static Fin lire(const tarvex::Paquet& p);
+  };
+  static const tarvex::Signaux<Vue_Fin_Partie> signaux;
+  void ecran_fin_partie(const tarvex::Paquet& paquet);
   void commenter(int score);
   std::shared_ptr<moteur::Texte> texte(const std::string& contenu, int taille, double dy);
   void changer_titre(const std::string& contenu, int taille);

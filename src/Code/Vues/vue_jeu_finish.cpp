@@ -3,18 +3,23 @@
 #include "Moteur/application.hpp"
 #include "tools.hpp"
 
+const tarvex::Signaux<Vue_Finish_Jeu> Vue_Finish_Jeu::signaux{
+    {"lancer finish", &Vue_Finish_Jeu::lancer_finish},
+};
+
 void Vue_Finish_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "lancer finish") {
-    envoyer({"perso saut"});
-    pluie = true;
-    // Bringing a mark to the front then only reorders the layer: what was drawn after the reference stays
-    // in front of the rain.
-    if (!nappe) {
-      nappe = std::make_shared<moteur::Groupe>();
-      const auto repere = p.arg(2).objet_de<moteur::ObjetAffichage>();
-      moteur::Application::instance().scene().inserer_sous(nappe, repere.get());
-    }
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+void Vue_Finish_Jeu::lancer_finish(const tarvex::Paquet& p) {
+  envoyer({"perso saut"});
+  pluie = true;
+  // Bringing a mark to the front then only reorders the layer: what was drawn after the reference stays
+  // in front of the rain.
+  if (!nappe) {
+    nappe = std::make_shared<moteur::Groupe>();
+    const auto repere = p.arg(2).objet_de<moteur::ObjetAffichage>();
+    moteur::Application::instance().scene().inserer_sous(nappe, repere.get());
   }
 }
 

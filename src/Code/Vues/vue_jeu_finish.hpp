@@ -34,5 +34,7 @@ class Vue_Finish_Jeu : public tarvex::Manager {
   static constexpr int marques_par_vague = 5;
 
  private:
+  static const tarvex::Signaux<Vue_Finish_Jeu> signaux;
+  void lancer_finish(const tarvex::Paquet& p);
   void nouvelle_marque();
 };

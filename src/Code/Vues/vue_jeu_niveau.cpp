@@ -12,13 +12,13 @@ namespace {
 const moteur::Couleur orange = moteur::Couleur::octets(253, 183, 61);
 }  // namespace
 
+const tarvex::Signaux<Vue_Niveau_Jeu> Vue_Niveau_Jeu::signaux{
+    {"afficher niveau", &Vue_Niveau_Jeu::afficher_niveau},
+    {"effacer vue niveau", &Vue_Niveau_Jeu::effacer_vue_niveau},
+};
+
 void Vue_Niveau_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "afficher niveau") {
-    afficher_niveau(p.arg(2).texte());
-  } else if (nom == "effacer vue niveau") {
-    effacer_vue_niveau();
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
 void Vue_Niveau_Jeu::supprimer() {
@@ -48,7 +48,8 @@ std::pair<moteur::ObjetRef, moteur::ObjetRef> Vue_Niveau_Jeu::texte_contour(cons
   return {fond, contour};
 }
 
-void Vue_Niveau_Jeu::afficher_niveau(const std::string& recompense) {
+void Vue_Niveau_Jeu::afficher_niveau(const tarvex::Paquet& p) {
+  const std::string recompense = p.arg(2).texte();
   if (cadre) nettoyer();  // a second call replaces the screen instead of stacking another one
   auto& scene = moteur::Application::instance().scene();
   const double cx = tools::milieuX + decalage_x;
@@ -110,8 +111,8 @@ void Vue_Niveau_Jeu::afficher_niveau(const std::string& recompense) {
   }
   auto l_associes = tarvex::liste();
   for (const auto& o : associes) l_associes->ajouter(o);
-  auto bouton = demander({"creer bouton graph", cadre, cadre->x, cadre->y, "effacer vue niveau", tarvex::liste(),
-                          "court", 1, l_associes})
+  auto bouton = demander({"creer bouton graph", cadre, tarvex::Valeur(), tarvex::Valeur(), "effacer vue niveau",
+                          tarvex::liste(), "court", 1, l_associes})
                     .objet_de<tarvex::Brisquet_Bouton>();
   if (bouton) greffon_manager->liste_boutons.push_back(bouton);
   tools::garder_au_centre(*greffon_manager);

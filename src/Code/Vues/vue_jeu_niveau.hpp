@@ -18,7 +18,9 @@ class Vue_Niveau_Jeu : public tarvex::Manager {
   static constexpr double decalage_x = 65;  // the screen stands right of the centre, the character on the left
 
  private:
-  void afficher_niveau(const std::string& recompense);
+  static const tarvex::Signaux<Vue_Niveau_Jeu> signaux;
+  // Argument 2: the reward's picture, "vide" when every stock is full, "aucun" when no level was won.
+  void afficher_niveau(const tarvex::Paquet& p);
   void effacer_vue_niveau();
   void afficher_bulle();
   void nettoyer();

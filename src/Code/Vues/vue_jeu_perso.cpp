@@ -66,35 +66,27 @@ moteur::Scene& scene() { return moteur::Application::instance().scene(); }
 
 bool Vue_Perso_Jeu::theme_connu(const std::string& t) { return Director::theme_connu(t); }
 
-void Vue_Perso_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
-  if (!actif()) return;
-  if (nom == "lancer perso") {
-    lancer_perso();
-  } else if (nom == "redisposer ecran") {
-    // The sprites on screen have followed the corner; those made later stand at the new one.
-    x = tools::bord_gauche_abs + 55;
-    y = tools::bord_bas - 100;
-  } else if (nom == "perso yeux") {
-    lancer_yeux();
-  } else if (nom == "perso fin yeux") {
-    fin_yeux();
-  } else if (nom == "perso bravo") {
-    applaudir_ou_non(bravo);
-  } else if (nom == "perso non") {
-    applaudir_ou_non(non);
-  } else if (nom == "perso fin bravo") {
-    fin_geste(bravo);
-  } else if (nom == "perso fin non") {
-    fin_geste(non);
-  } else if (nom == "perso doigt") {
-    pointer();
-  } else if (nom == "perso fin doigt") {
-    fin_geste(doigt);
-  } else if (nom == "perso saut") {
-    sauter();
-  } else if (nom == "perso fin saut") {
-    if (timer_saut || perso_saut) fin_saut(true);
-  }
+const tarvex::Signaux<Vue_Perso_Jeu> Vue_Perso_Jeu::signaux{
+    {"lancer perso", &Vue_Perso_Jeu::lancer_perso}, {"redisposer ecran", &Vue_Perso_Jeu::redisposer},
+    {"perso yeux", &Vue_Perso_Jeu::lancer_yeux},    {"perso fin yeux", &Vue_Perso_Jeu::fin_yeux},
+    {"perso bravo", &Vue_Perso_Jeu::applaudir},     {"perso non", &Vue_Perso_Jeu::dire_non},
+    {"perso fin bravo", &Vue_Perso_Jeu::fin_bravo}, {"perso fin non", &Vue_Perso_Jeu::fin_non},
+    {"perso doigt", &Vue_Perso_Jeu::pointer},       {"perso fin doigt", &Vue_Perso_Jeu::fin_doigt},
+    {"perso saut", &Vue_Perso_Jeu::sauter},         {"perso fin saut", &Vue_Perso_Jeu::arreter_saut},
+};
+
+void Vue_Perso_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+// The sprites on screen have followed the corner; those made later stand at the new one.
+void Vue_Perso_Jeu::redisposer() {
+  x = tools::bord_gauche_abs + 55;
+  y = tools::bord_bas - 100;
+}
+
+void Vue_Perso_Jeu::arreter_saut() {
+  if (timer_saut || perso_saut) fin_saut(true);
 }
 
 std::shared_ptr<moteur::Sprite>& Vue_Perso_Jeu::sprite(Geste g) {
@@ -215,6 +207,12 @@ void Vue_Perso_Jeu::fin_geste(Geste g) {
   retirer(g);
   lancer_yeux();
 }
+
+void Vue_Perso_Jeu::applaudir() { applaudir_ou_non(bravo); }
+void Vue_Perso_Jeu::dire_non() { applaudir_ou_non(non); }
+void Vue_Perso_Jeu::fin_bravo() { fin_geste(bravo); }
+void Vue_Perso_Jeu::fin_non() { fin_geste(non); }
+void Vue_Perso_Jeu::fin_doigt() { fin_geste(doigt); }
 
 void Vue_Perso_Jeu::pointer() {
   fin_yeux();

@@ -34,6 +34,7 @@ class Vue_Perso_Jeu : public tarvex::Manager {
   std::array<std::shared_ptr<moteur::Graphisme>, 5> planches;
 
  private:
+  static const tarvex::Signaux<Vue_Perso_Jeu> signaux;
   std::shared_ptr<moteur::Sprite>& sprite(Geste g);
   std::shared_ptr<moteur::Sprite> creer_sprite(Geste g);
   void retirer(Geste g);
@@ -42,8 +43,15 @@ class Vue_Perso_Jeu : public tarvex::Manager {
   void fin_yeux();
   void applaudir_ou_non(Geste g);
   void fin_geste(Geste g);
+  void applaudir();
+  void dire_non();
+  void fin_bravo();
+  void fin_non();
+  void fin_doigt();
   void pointer();
   void sauter();
+  void arreter_saut();
+  void redisposer();
   void un_saut();
   void fin_saut(bool relancer_yeux);
   void arreter_tout();

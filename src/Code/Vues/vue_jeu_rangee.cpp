@@ -57,26 +57,30 @@ void Vue_Rangee_Jeu::effacer() {
   derniere_marque = nullptr;
 }
 
-Vue_Rangee_Flottante_Jeu::Vue_Rangee_Flottante_Jeu(Director* d, std::string nom, const std::string& mot)
+Vue_Rangee_Flottante_Jeu::Vue_Rangee_Flottante_Jeu(Director* d, std::string nom, const char* recup,
+                                                   const char* afficher_last)
     : Vue_Rangee_Jeu(d, std::move(nom), tools::bord_gauche + 15, 13, +1),
-      affichage_("affichage " + mot + "s"),
-      rafraichir_("rafraichir affichage " + mot + "s"),
-      recup_("recup " + mot),
-      afficher_last_("afficher last " + mot) {}
+      recup_(recup),
+      afficher_last_(afficher_last) {}
 
-void Vue_Rangee_Flottante_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == affichage_ || nom == rafraichir_) {
-    if (nom == rafraichir_) effacer();
-    const auto avant = derniere_marque;
-    dessiner(p.arg(2).entier());
-    // The newest mark waits, transparent, for the big one to land on it.
-    if (derniere_marque && derniere_marque != avant) derniere_marque->graph->alpha = 0;
-  } else if (nom == recup_) {
-    if (auto m = marque_vivante()) p.expediteur->get_data = tarvex::liste({m->x, m->y});
-  } else if (nom == afficher_last_) {
-    if (auto m = marque_vivante()) m->graph->alpha = 1;
-  }
+void Vue_Rangee_Flottante_Jeu::affichage(const tarvex::Paquet& p) {
+  const auto avant = derniere_marque;
+  dessiner(p.arg(2).entier());
+  // The newest mark waits, transparent, for the big one to land on it.
+  if (derniere_marque && derniere_marque != avant) derniere_marque->graph->alpha = 0;
+}
+
+void Vue_Rangee_Flottante_Jeu::rafraichir_affichage(const tarvex::Paquet& p) {
+  effacer();
+  affichage(p);
+}
+
+void Vue_Rangee_Flottante_Jeu::recup(const tarvex::Paquet& p) {
+  if (auto m = marque_vivante()) p.expediteur->get_data = tarvex::liste({m->x, m->y});
+}
+
+void Vue_Rangee_Flottante_Jeu::afficher_last() {
+  if (auto m = marque_vivante()) m->graph->alpha = 1;
 }
 
 void Vue_Rangee_Flottante_Jeu::oublier() {

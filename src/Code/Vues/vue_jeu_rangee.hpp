@@ -47,8 +47,6 @@ class Vue_Rangee_Jeu : public tarvex::Manager {
 // A row whose newest mark stays transparent until a big mark, floating from the middle of the screen, lands on it.
 class Vue_Rangee_Flottante_Jeu : public Vue_Rangee_Jeu {
  public:
-  void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
-
   moteur::TransitionRef transition_montee, transition_vol;
 
   // The flight of the big mark: its rise, a pause, then its flight to the newest mark.
@@ -62,16 +60,25 @@ class Vue_Rangee_Flottante_Jeu : public Vue_Rangee_Jeu {
   };
 
  protected:
-  // mot: "couronne" or "check", the word of the row's signals.
-  Vue_Rangee_Flottante_Jeu(Director* d, std::string nom, const std::string& mot);
+  // recup, afficher_last: the row's own names of the signals that give its newest mark's place and reveal it.
+  Vue_Rangee_Flottante_Jeu(Director* d, std::string nom, const char* recup, const char* afficher_last);
   virtual std::shared_ptr<tarvex::Brisquet_Affichage>& flottant() = 0;
   void envoler(const std::string& image, const Envol& e);
   void oublier() override;
+
+  // The row's handlers, each declared under the row's own names by the view.
+  // Draws the count of argument 2 over what is shown; the refresh clears the row first.
+  void affichage(const tarvex::Paquet& p);
+  void rafraichir_affichage(const tarvex::Paquet& p);
+  // The newest mark's place, while it is on screen.
+  void recup(const tarvex::Paquet& p);
+  void afficher_last();
 
  private:
   void arreter_envol();
   void voler(const Envol& e);
   void atterrir(const Envol& e);
-  std::string affichage_, rafraichir_, recup_, afficher_last_;
+  const char* recup_;
+  const char* afficher_last_;
   moteur::MinuteurRef attente_;
 };

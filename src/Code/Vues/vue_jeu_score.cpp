@@ -12,17 +12,15 @@ std::shared_ptr<moteur::Texte> texte_demi_taille(const std::string& police, doub
 }
 }  // namespace
 
-void Vue_Score_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
-  if (!actif()) return;
-  if (nom == "afficher score jeu") {
-    afficher_score_jeu();
-  } else if (nom == "rafraichir score") {
-    rafraichir_score();
-  } else if (nom == "masquer score") {
-    masquer(true);
-  } else if (nom == "demasquer score") {
-    masquer(false);
-  }
+const tarvex::Signaux<Vue_Score_Jeu> Vue_Score_Jeu::signaux{
+    {"afficher score jeu", &Vue_Score_Jeu::afficher_score_jeu},
+    {"rafraichir score", &Vue_Score_Jeu::rafraichir_score},
+    {"masquer score", &Vue_Score_Jeu::masquer_score},
+    {"demasquer score", &Vue_Score_Jeu::demasquer_score},
+};
+
+void Vue_Score_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
 void Vue_Score_Jeu::supprimer() { texte_score = texte_score2 = nullptr; }
@@ -77,6 +75,10 @@ void Vue_Score_Jeu::mettre_a_jour() {
     t->y = y;
   }
 }
+
+void Vue_Score_Jeu::masquer_score() { masquer(true); }
+
+void Vue_Score_Jeu::demasquer_score() { masquer(false); }
 
 void Vue_Score_Jeu::masquer(bool cache) {
   if (!texte_score) return;

@@ -18,8 +18,11 @@ class Vue_Score_Jeu : public tarvex::Manager {
   [[nodiscard]] static std::string suffixe_blitz() { return "/" + std::to_string(Director::nombre_questions_blitz); }
 
  private:
+  static const tarvex::Signaux<Vue_Score_Jeu> signaux;
   void afficher_score_jeu();
   void rafraichir_score();
+  void masquer_score();
+  void demasquer_score();
   void masquer(bool cache);
   void mettre_a_jour();
   [[nodiscard]] bool blitz() const { return director->mode == "blitz"; }

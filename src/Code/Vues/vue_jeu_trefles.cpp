@@ -6,19 +6,29 @@
 
 Vue_Trefles_Jeu::Vue_Trefles_Jeu(Director* d) : Vue_Rangee_Jeu(d, "vue trefles", tools::bord_droit - 15, 12, -1) {}
 
+const tarvex::Signaux<Vue_Trefles_Jeu> Vue_Trefles_Jeu::signaux{
+    {"affichage trefles", &Vue_Trefles_Jeu::affichage},
+    {"rafraichir affichage trefles", &Vue_Trefles_Jeu::rafraichir_affichage},
+    {"supprimer affichage trefles", &Vue_Trefles_Jeu::supprimer_affichage},
+    {"effacer trefles", &Vue_Trefles_Jeu::effacer_trefles},
+};
+
 void Vue_Trefles_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "affichage trefles") {
-    affichage_trefles(p.arg(2).entier());
-  } else if (nom == "rafraichir affichage trefles") {
-    chute_trefle(p.arg(2).entier());
-  } else if (nom == "supprimer affichage trefles") {
-    arreter_chute();
-    reconstruire();
-  } else if (nom == "effacer trefles") {
-    arreter_chute();
-    effacer();
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
+}
+
+void Vue_Trefles_Jeu::affichage(const tarvex::Paquet& p) { affichage_trefles(p.arg(2).entier()); }
+
+void Vue_Trefles_Jeu::rafraichir_affichage(const tarvex::Paquet& p) { chute_trefle(p.arg(2).entier()); }
+
+void Vue_Trefles_Jeu::supprimer_affichage() {
+  arreter_chute();
+  reconstruire();
+}
+
+void Vue_Trefles_Jeu::effacer_trefles() {
+  arreter_chute();
+  effacer();
 }
 
 // Drawn over the row already shown: a clover won adds a mark at its left end, and a rebuild shows the same count.

@@ -26,5 +26,10 @@ class Vue_Trefles_Jeu : public Vue_Rangee_Jeu {
   void oublier() override;
 
  private:
+  static const tarvex::Signaux<Vue_Trefles_Jeu> signaux;
+  void affichage(const tarvex::Paquet& p);
+  void rafraichir_affichage(const tarvex::Paquet& p);
+  void supprimer_affichage();
+  void effacer_trefles();
   void reconstruire();
 };

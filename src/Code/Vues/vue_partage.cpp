@@ -51,21 +51,21 @@ std::string Vue_Partage::texte_tweet(const std::string& m) {
   return m + " " + reglages::valeur("lien_court") + "  #Oribelle";
 }
 
+const tarvex::Signaux<Vue_Partage> Vue_Partage::signaux{
+    {"creer fenetre partage", &Vue_Partage::creer_fenetre_partage},
+    {"supprimer fenetre partage", &Vue_Partage::supprimer_fenetre_partage},
+};
+
 void Vue_Partage::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "creer fenetre partage") {
-    creer_fenetre_partage(p.arg(3).texte());
-  } else if (nom == "supprimer fenetre partage") {
-    supprimer_fenetre_partage();
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
 // The end-of-game view closes the window before the game goes; this only keeps a missed close from leaving it.
 void Vue_Partage::supprimer() { supprimer_fenetre_partage(); }
 
-void Vue_Partage::creer_fenetre_partage(const std::string& m) {
+void Vue_Partage::creer_fenetre_partage(const tarvex::Paquet& p) {
   supprimer_fenetre_partage();
-  message = m;
+  message = p.arg(3).texte();  // argument 2, the score, is already in the message
   auto& scene = moteur::Application::instance().scene();
 
   cadre = std::make_shared<moteur::RectangleArrondi>(345, 80, 8);

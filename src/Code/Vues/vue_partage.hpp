@@ -26,7 +26,8 @@ class Vue_Partage : public tarvex::Manager {
   [[nodiscard]] static std::string texte_tweet(const std::string& message);
 
  private:
-  void creer_fenetre_partage(const std::string& m);
+  static const tarvex::Signaux<Vue_Partage> signaux;
+  void creer_fenetre_partage(const tarvex::Paquet& p);
   void supprimer_fenetre_partage();
   void toucher_gauche();
 };
