@@ -13,7 +13,6 @@ void Vue_Bouton_Repondre_Jeu::recepteur(const std::string& nom, const tarvex::Pa
   if (actif()) signaux.traiter(*this, nom, p);
 }
 
-// The question's record rides with the press.
 void Vue_Bouton_Repondre_Jeu::afficher_bouton_repondre(const tarvex::Paquet& p) {
   const tarvex::Valeur& question = p.arg(2);
   if (bouton_repondre) {

@@ -9,7 +9,6 @@
 #include "../aides_essai.hpp"
 #include "bords_ecran.hpp"
 #include "brisquet_affichage.hpp"
-#include "ges_text.hpp"
 #include "vue_jeu_fuir.hpp"
 #include "vue_jeu_indice.hpp"
 #include "vue_jeu_joker.hpp"
