@@ -337,7 +337,7 @@ TEST_F(ManagerJokerPartie, AUseProposesTheRightAnswerOfTheShownRecordSpendsOneAn
   std::string attendu = "\"" + bonne + "\"";
   std::replace(attendu.begin(), attendu.end(), '+', ' ');
   EXPECT_EQ(contenu(vue().texte_1), "Je dirais");
-  EXPECT_EQ(vue().texte_joker, ges_text::accents(attendu + " "));
+  EXPECT_EQ(vue().texte_aide, ges_text::accents(attendu + " "));
   EXPECT_EQ(contenu(vue().texte_ok), mots(ges_text::accents(attendu))) << "the whole answer, quoted";
   EXPECT_FALSE(p->bouton("lancer joker"));
   EXPECT_FALSE(p->bouton("lancer reponse")) << "the options are hidden under the frame";

@@ -26,9 +26,12 @@ void oublier_graphisme(tarvex::Manager& vue, const std::shared_ptr<tarvex::Brisq
 }
 }  // namespace
 
+double Ecart::x() const { return tools::bord_droit - gauche; }
+double Ecart::y() const { return tools::bord_bas - haut; }
+
 Bouton_Aide afficher_bouton(tarvex::Manager& vue, const Modele_Bouton& m, int stock) {
   Bouton_Aide r;
-  r.bouton = vue.demander({"creer bouton", m.image, m.x, m.y, m.action, tarvex::liste(), "court", 1})
+  r.bouton = vue.demander({"creer bouton", m.image, m.place.x(), m.place.y(), m.action, tarvex::liste(), "court", 1})
                  .objet_de<tarvex::Brisquet_Bouton>();
   if (!r.bouton) return r;
   vue.greffon_manager->liste_boutons.push_back(r.bouton);
@@ -36,12 +39,12 @@ Bouton_Aide afficher_bouton(tarvex::Manager& vue, const Modele_Bouton& m, int st
   r.bouton->graph->graph->suivi_y = moteur::Suivi::bord_max;  // the aids' row along the bottom edge
   if (m.remesurer) r.bouton->localisation = r.bouton->localiser();
   if (stock <= 1) return r;
-  r.rond = image(vue, "Graphismes/nombre.png", m.rond_x, m.rond_y);
+  r.rond = image(vue, "Graphismes/nombre.png", m.rond.x(), m.rond.y());
   if (r.rond) r.rond->graph->suivi_y = moteur::Suivi::bord_max;
   r.texte =
       std::make_shared<moteur::Texte>(std::to_string(stock), vue.director->font1, 10, moteur::Couleur{0, 0, 0, 1});
-  r.texte->x = m.texte_x;
-  r.texte->y = m.texte_y;
+  r.texte->x = m.texte.x();
+  r.texte->y = m.texte.y();
   r.texte->suivi_y = moteur::Suivi::bord_max;
   moteur::Application::instance().scene().inserer(r.texte);
   vue.greffon_manager->liste_textes.push_back(r.texte);
@@ -116,7 +119,8 @@ Fermeture installer_fermeture(tarvex::Manager& vue, const std::string& action) {
   f.zone->y = tools::bord_haut;
   moteur::Application::instance().scene().inserer(f.zone);
   g.liste_textes.push_back(f.zone);  // the button service leaves a view's own object to the view
-  f.bouton = vue.demander({"creer bouton graph", f.zone, 0, 0, action, tarvex::liste(), "court", 1})
+  f.bouton = vue.demander({"creer bouton graph", f.zone, tarvex::Valeur(), tarvex::Valeur(), action, tarvex::liste(),
+                           "court", 1})
                  .objet_de<tarvex::Brisquet_Bouton>();
   if (f.bouton) g.liste_boutons.push_back(f.bouton);
   f.fleche = image(vue, "Graphismes/fleche.png", tools::bord_droit - 30, tools::bord_bas - 20);

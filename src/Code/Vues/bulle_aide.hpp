@@ -19,13 +19,21 @@ struct Bouton_Aide {
   std::shared_ptr<moteur::Texte> texte;
 };
 
+// A spot of the aids' row: its distances left of the right edge and above the bottom edge, which moves with the
+// screen's shape.
+struct Ecart {
+  double gauche, haut;
+  [[nodiscard]] double x() const;
+  [[nodiscard]] double y() const;
+};
+
 struct Modele_Bouton {
   const char* image;
-  double x, y;
+  Ecart place;
   const char* action;
   double echelle;
   bool remesurer;  // the hint keeps the hit area of its full-size picture
-  double rond_x, rond_y, texte_x, texte_y;
+  Ecart rond, texte;
 };
 
 // The button, and with a stock above 1 the badge and the stock; all registered with the view.

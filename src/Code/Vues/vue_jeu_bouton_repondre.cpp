@@ -4,17 +4,17 @@
 
 #include "tools.hpp"
 
+const tarvex::Signaux<Vue_Bouton_Repondre_Jeu> Vue_Bouton_Repondre_Jeu::signaux{
+    {"afficher bouton repondre", &Vue_Bouton_Repondre_Jeu::afficher_bouton_repondre},
+    {"virer bouton repondre", &Vue_Bouton_Repondre_Jeu::virer_bouton_repondre},
+};
+
 void Vue_Bouton_Repondre_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "afficher bouton repondre") {
-    afficher_bouton_repondre(p.arg(2));
-  } else if (nom == "virer bouton repondre") {
-    envoyer({"supprimer tuto"});
-    greffon_manager->supprimer();
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
-void Vue_Bouton_Repondre_Jeu::afficher_bouton_repondre(const tarvex::Valeur& question) {
+void Vue_Bouton_Repondre_Jeu::afficher_bouton_repondre(const tarvex::Paquet& p) {
+  const tarvex::Valeur& question = p.arg(2);
   if (bouton_repondre) {
     envoyer({"supprimer bouton", bouton_repondre});
     std::erase(greffon_manager->liste_boutons, bouton_repondre);
@@ -30,4 +30,9 @@ void Vue_Bouton_Repondre_Jeu::afficher_bouton_repondre(const tarvex::Valeur& que
   }
   // No flee left: nothing to decide, the options come at once.
   if (director->nombre_fuir <= 0) envoyer({"presser bouton repondre", question});
+}
+
+void Vue_Bouton_Repondre_Jeu::virer_bouton_repondre() {
+  envoyer({"supprimer tuto"});
+  greffon_manager->supprimer();
 }

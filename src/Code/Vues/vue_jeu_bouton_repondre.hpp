@@ -16,5 +16,7 @@ class Vue_Bouton_Repondre_Jeu : public tarvex::Manager {
   std::shared_ptr<tarvex::Brisquet_Bouton> bouton_repondre;
 
  private:
-  void afficher_bouton_repondre(const tarvex::Valeur& question);
+  static const tarvex::Signaux<Vue_Bouton_Repondre_Jeu> signaux;
+  void afficher_bouton_repondre(const tarvex::Paquet& p);
+  void virer_bouton_repondre();
 };

@@ -5,17 +5,15 @@
 #include "Moteur/application.hpp"
 #include "tools.hpp"
 
-void Vue_Fuir_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
-  if (!actif()) return;
-  if (nom == "afficher bouton fuir") {
-    afficher_bouton_fuir();
-  } else if (nom == "maj texte fuir") {
-    if (texte) texte->changer_texte(std::to_string(director->nombre_fuir));
-  } else if (nom == "supprimer bouton fuir") {
-    supprimer_bouton_fuir();
-  } else if (nom == "virer bouton fuir") {
-    virer_bouton_fuir();
-  }
+const tarvex::Signaux<Vue_Fuir_Jeu> Vue_Fuir_Jeu::signaux{
+    {"afficher bouton fuir", &Vue_Fuir_Jeu::afficher_bouton_fuir},
+    {"maj texte fuir", &Vue_Fuir_Jeu::maj_texte_fuir},
+    {"supprimer bouton fuir", &Vue_Fuir_Jeu::supprimer_bouton_fuir},
+    {"virer bouton fuir", &Vue_Fuir_Jeu::virer_bouton_fuir},
+};
+
+void Vue_Fuir_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
 void Vue_Fuir_Jeu::supprimer() {
@@ -47,6 +45,10 @@ void Vue_Fuir_Jeu::afficher_bouton_fuir() {
   texte->suivi_y = moteur::Suivi::bord_min;
   moteur::Application::instance().scene().inserer(texte);
   g.liste_textes.push_back(texte);
+}
+
+void Vue_Fuir_Jeu::maj_texte_fuir() {
+  if (texte) texte->changer_texte(std::to_string(director->nombre_fuir));
 }
 
 void Vue_Fuir_Jeu::supprimer_bouton_fuir() {

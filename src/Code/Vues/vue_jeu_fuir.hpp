@@ -17,7 +17,9 @@ class Vue_Fuir_Jeu : public tarvex::Manager {
   std::shared_ptr<moteur::Texte> texte;  // the stock, only above 1
 
  private:
+  static const tarvex::Signaux<Vue_Fuir_Jeu> signaux;
   void afficher_bouton_fuir();
+  void maj_texte_fuir();
   void supprimer_bouton_fuir();
   void virer_bouton_fuir();
 };

@@ -1,44 +1,16 @@
 #pragma once
-#include <memory>
-#include <string>
-
-#include "Moteur/animation.hpp"
-#include "brisquet_affichage.hpp"
-#include "brisquet_bouton.hpp"
-#include "bulle_aide.hpp"
 #include "director.hpp"
-#include "regisseur_manager.hpp"
+#include "signal_manager.hpp"
+#include "vue_jeu_aide.hpp"
 
-// The hint's button and speech frame.
-class Vue_Indice_Jeu : public tarvex::Manager {
+// The hint's button and its frame, the hint shown as it is.
+class Vue_Indice_Jeu : public Vue_Aide_Jeu {
  public:
-  explicit Vue_Indice_Jeu(Director* d) : tarvex::Manager(d, "vue indice") {}
-  void recepteur(const std::string& nom, const tarvex::Paquet& p) override;
-  void supprimer() override;
+  explicit Vue_Indice_Jeu(Director* d) : Vue_Aide_Jeu(d, description) {}
 
-  std::shared_ptr<tarvex::Brisquet_Bouton> bouton_indice;
-  std::shared_ptr<tarvex::Brisquet_Affichage> rond;
-  std::shared_ptr<moteur::Texte> texte;                       // the stock
-  std::shared_ptr<tarvex::Brisquet_Affichage> sprite_indice;  // the copy of the button that flies to the frame
-  std::string texte_indice;                                   // the hint as shown
-  std::shared_ptr<moteur::Groupe> texte_ok;
-  std::shared_ptr<moteur::RectangleArrondi> cadre;
-  std::shared_ptr<tarvex::Brisquet_Affichage> queue;
-  double bout_du_cadre = 0, hauteur_cadre = 0;  // where the copy lands
-  moteur::TransitionRef transition;
-  std::shared_ptr<tarvex::Brisquet_Bouton> zone_tap;
-  std::shared_ptr<tarvex::Brisquet_Affichage> fleche;
-
-  static constexpr double echelle_bouton = 0.75;
   static constexpr double duree_vol_ms = 200;
+  static const Description_Aide description;
 
  private:
-  void afficher_bouton_indice();
-  void supprimer_bouton_indice();
-  void vue_indice(const std::string& indice);
-  void fin_du_vol();
-  void supprimer_indice();
-  void oublier();
-
-  int affichage_ = 0;  // a move ending after the view was deleted finds another number
+  static const tarvex::Signaux<Vue_Aide_Jeu> signaux;
 };

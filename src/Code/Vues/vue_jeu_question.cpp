@@ -39,16 +39,17 @@ moteur::Couleur Vue_Question_Jeu::couleur_difficulte(const std::string& diffic) 
   return moteur::Couleur::octets(255, 0, 0);
 }
 
+const tarvex::Signaux<Vue_Question_Jeu> Vue_Question_Jeu::signaux{
+    {"afficher question", &Vue_Question_Jeu::afficher_question},
+    {"afficher options", &Vue_Question_Jeu::afficher_options},
+    {"recup taille question", &Vue_Question_Jeu::recup_taille_question},
+};
+
 void Vue_Question_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "afficher question") {
-    afficher_question(p.arg(2).liste());
-  } else if (nom == "afficher options") {
-    afficher_options(p.arg(2).liste());
-  } else if (nom == "recup taille question") {
-    p.expediteur->get_data = taille_question;
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
 }
+
+void Vue_Question_Jeu::recup_taille_question(const tarvex::Paquet& p) { p.expediteur->get_data = taille_question; }
 
 void Vue_Question_Jeu::supprimer() { oublier(); }
 
@@ -61,7 +62,8 @@ void Vue_Question_Jeu::oublier() {
   boutons_options.clear();
 }
 
-void Vue_Question_Jeu::afficher_question(const ListeRef& q) {
+void Vue_Question_Jeu::afficher_question(const tarvex::Paquet& p) {
+  const ListeRef q = p.arg(2).liste();
   if (!q || !q->at(1).est_texte()) {
     moteur::journal("ERREUR : afficher question sans question");
     return;
@@ -138,7 +140,8 @@ void Vue_Question_Jeu::creer_bouton_menu() {
   greffon_manager->liste_boutons.push_back(bouton_menu);
 }
 
-void Vue_Question_Jeu::afficher_options(const ListeRef& q) {
+void Vue_Question_Jeu::afficher_options(const tarvex::Paquet& p) {
+  const ListeRef q = p.arg(2).liste();
   if (!q) {
     moteur::journal("ERREUR : afficher options sans question");
     return;
@@ -202,8 +205,8 @@ void Vue_Question_Jeu::creer_option(const std::string& texte, const Valeur& bonn
     associes->ajouter(l);
   }
 
-  auto b = demander({"creer bouton graph", cadre, x, y, "lancer reponse", tarvex::liste({texte, bonne, explication}),
-                     "court", 1, associes})
+  auto b = demander({"creer bouton graph", cadre, Valeur(), Valeur(), "lancer reponse",
+                     tarvex::liste({texte, bonne, explication}), "court", 1, associes})
                .objet_de<Brisquet_Bouton>();
   if (b) {
     g.liste_boutons.push_back(b);

@@ -31,8 +31,10 @@ class Vue_Question_Jeu : public tarvex::Manager {
   static moteur::Couleur couleur_difficulte(const std::string& diffic);
 
  private:
-  void afficher_question(const tarvex::ListeRef& q);
-  void afficher_options(const tarvex::ListeRef& q);
+  static const tarvex::Signaux<Vue_Question_Jeu> signaux;
+  void afficher_question(const tarvex::Paquet& p);
+  void afficher_options(const tarvex::Paquet& p);
+  void recup_taille_question(const tarvex::Paquet& p);
   void creer_option(const std::string& texte, const tarvex::Valeur& bonne, const tarvex::Valeur& explication, double x,
                     double y);
   void creer_bouton_menu();

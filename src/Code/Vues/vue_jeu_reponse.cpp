@@ -14,26 +14,19 @@ const moteur::Couleur orange_bulle = moteur::Couleur::octets(253, 183, 61);
 std::string nettoyer(const std::string& t) { return ges_text::accents(ges_text::parsing_reponse(t)); }
 }  // namespace
 
+const tarvex::Signaux<Vue_Reponse_Jeu> Vue_Reponse_Jeu::signaux{
+    {"texte bonne reponse", &Vue_Reponse_Jeu::bonne_reponse},
+    {"texte mauvaise reponse", &Vue_Reponse_Jeu::mauvaise_reponse},
+    {"vue reponse", &Vue_Reponse_Jeu::vue_reponse},
+    {"clic quitter reponse", &Vue_Reponse_Jeu::installer_continuer},
+    {"bulle visible", &Vue_Reponse_Jeu::demasquer_bulle},
+    {"virer reponse", &Vue_Reponse_Jeu::virer_reponse},
+    {"fermer bonne reponse", &Vue_Reponse_Jeu::fermer_bonne_reponse},
+    {"fermer mauvaise reponse", &Vue_Reponse_Jeu::fermer_mauvaise_reponse},
+};
+
 void Vue_Reponse_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
-  if (!actif()) return;
-  if (nom == "texte bonne reponse") {
-    bonne_reponse(p.arg(3).en_texte());
-  } else if (nom == "texte mauvaise reponse") {
-    mauvaise_reponse(p.arg(2).en_texte(), p.arg(3).en_texte());
-  } else if (nom == "vue reponse") {
-    vue_reponse();
-  } else if (nom == "clic quitter reponse") {
-    installer_continuer();
-  } else if (nom == "bulle visible") {
-    demasquer_bulle();
-  } else if (nom == "virer reponse") {
-    if (flag_reponse.empty()) return;
-    envoyer({flag_reponse == "bonne" ? "fermer bonne reponse" : "fermer mauvaise reponse"});
-  } else if (nom == "fermer bonne reponse") {
-    fermer_bonne_reponse();
-  } else if (nom == "fermer mauvaise reponse") {
-    fermer_mauvaise_reponse();
-  }
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
 void Vue_Reponse_Jeu::supprimer() {
@@ -56,7 +49,8 @@ std::string Vue_Reponse_Jeu::config_reponse(const std::string& bonne) {
   return nettoyer("Erreur ! Il fallait répondre \"" + r + "\".");
 }
 
-void Vue_Reponse_Jeu::bonne_reponse(const std::string& explication) {
+void Vue_Reponse_Jeu::bonne_reponse(const tarvex::Paquet& p) {
+  const std::string explication = p.arg(3).en_texte();
   envoyer({"perso bravo"});
   flag_reponse = "bonne";
   couleur = tarvex::liste({255, 255, 255});
@@ -64,7 +58,9 @@ void Vue_Reponse_Jeu::bonne_reponse(const std::string& explication) {
   texte_reponse = nettoyer(explication);
 }
 
-void Vue_Reponse_Jeu::mauvaise_reponse(const std::string& bonne, const std::string& explication) {
+void Vue_Reponse_Jeu::mauvaise_reponse(const tarvex::Paquet& p) {
+  const std::string bonne = p.arg(2).en_texte();
+  const std::string explication = p.arg(3).en_texte();
   envoyer({"jouer son", "hou", 0});
   envoyer({"perso non"});
   flag_reponse = "mauvaise";
@@ -177,7 +173,8 @@ void Vue_Reponse_Jeu::installer_continuer() {
   zone->y = tools::bord_haut;
   moteur::Application::instance().scene().inserer(zone);
   g.liste_textes.push_back(zone);
-  zone_continuer = demander({"creer bouton graph", zone, 0, 0, "virer reponse", tarvex::liste(), "court", 1})
+  zone_continuer = demander({"creer bouton graph", zone, tarvex::Valeur(), tarvex::Valeur(), "virer reponse",
+                             tarvex::liste(), "court", 1})
                        .objet_de<tarvex::Brisquet_Bouton>();
   if (zone_continuer) g.liste_boutons.push_back(zone_continuer);
   fleche = demander({"creer graphisme", "Graphismes/fleche.png", tools::bord_droit - 30, tools::bord_bas - 20, 1})
@@ -186,6 +183,11 @@ void Vue_Reponse_Jeu::installer_continuer() {
     fleche->redimensionner(0.8, 0.8);
     g.liste_graphismes.push_back(fleche);
   }
+}
+
+void Vue_Reponse_Jeu::virer_reponse() {
+  if (flag_reponse.empty()) return;
+  envoyer({flag_reponse == "bonne" ? "fermer bonne reponse" : "fermer mauvaise reponse"});
 }
 
 void Vue_Reponse_Jeu::fermer_bonne_reponse() {

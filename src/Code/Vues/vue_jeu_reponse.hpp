@@ -30,9 +30,11 @@ class Vue_Reponse_Jeu : public tarvex::Manager {
   static std::string config_reponse(const std::string& bonne);
 
  private:
-  void bonne_reponse(const std::string& explication);
-  void mauvaise_reponse(const std::string& bonne, const std::string& explication);
+  static const tarvex::Signaux<Vue_Reponse_Jeu> signaux;
+  void bonne_reponse(const tarvex::Paquet& p);
+  void mauvaise_reponse(const tarvex::Paquet& p);
   void vue_reponse();
+  void virer_reponse();
   void lancer_flottante();
   void demasquer_bulle();
   void installer_continuer();

@@ -4,13 +4,13 @@
 
 #include "tools.hpp"
 
-void Vue_Tuto_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& /*p*/) {
-  if (!actif()) return;
-  if (nom == "creer tuto") {
-    creer_tuto();
-  } else if (nom == "supprimer tuto") {
-    supprimer_tuto();
-  }
+const tarvex::Signaux<Vue_Tuto_Jeu> Vue_Tuto_Jeu::signaux{
+    {"creer tuto", &Vue_Tuto_Jeu::creer_tuto},
+    {"supprimer tuto", &Vue_Tuto_Jeu::supprimer_tuto},
+};
+
+void Vue_Tuto_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
+  if (actif()) signaux.traiter(*this, nom, p);
 }
 
 void Vue_Tuto_Jeu::supprimer() {

@@ -20,6 +20,7 @@ class Vue_Tuto_Jeu : public tarvex::Manager {
   static constexpr double hauteur = 162;  // below the top edge
 
  private:
+  static const tarvex::Signaux<Vue_Tuto_Jeu> signaux;
   void creer_tuto();
   void supprimer_tuto();
   void annuler_glissements();

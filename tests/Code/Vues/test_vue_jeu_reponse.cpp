@@ -2,6 +2,7 @@
 
 #include "../bases_essai.hpp"
 #include "../partie_sonde.hpp"
+#include "bords_ecran.hpp"
 #include "partie.hpp"
 #include "regisseur_director.hpp"
 #include "vue_jeu_reponse.hpp"
@@ -188,30 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SansMarque{"blitz", {"afficher last check", "clic quitter reponse", "bulle visible"}}),
     [](const auto& i) { return std::string(i.param.mode); });
 
-// Taps at the very edges of the visible screen, on the shapes whose visible screen passes the layout's 480 x 320.
-struct Bord {
-  const char* nom;
-  int largeur, hauteur;
-  char cote;  // 'g', 'd', 'h' or 'b'
-};
-
-std::pair<double, double> point_du_bord(char cote) {
-  switch (cote) {
-    case 'g':
-      return {tools::bord_gauche_abs + 2, tools::milieuY};
-    case 'd':
-      return {tools::bord_droit_abs - 2, tools::milieuY};
-    case 'h':
-      return {tools::milieuX, tools::bord_haut + 2};
-    default:
-      return {tools::milieuX, tools::bord_bas - 2};
-  }
-}
-
-const auto bords = ::testing::Values(Bord{"Large_Gauche", 1387, 640, 'g'}, Bord{"Large_Droite", 1387, 640, 'd'},
-                                     Bord{"QuatreTiers_Haut", 960, 720, 'h'}, Bord{"QuatreTiers_Bas", 960, 720, 'b'});
-
-class VueReponseBords : public ::testing::TestWithParam<Bord> {};
+class VueReponseBords : public ::testing::TestWithParam<test::Bord> {};
 
 TEST_P(VueReponseBords, TheContinueAreaCoversTheWholeVisibleScreen) {
   test::PartieSonde p({.largeur = GetParam().largeur, .hauteur = GetParam().hauteur});
@@ -221,12 +199,12 @@ TEST_P(VueReponseBords, TheContinueAreaCoversTheWholeVisibleScreen) {
   p.sonde->envoyer({"clic quitter reponse"});  // the crown has landed
   p.sonde->envoyer({"bulle visible"});
   ASSERT_TRUE(p.h.texte_visible("Depuis"));
-  const auto [x, y] = point_du_bord(GetParam().cote);
+  const auto [x, y] = test::point_du_bord(GetParam().cote);
   p.h.taper(x, y);
   EXPECT_EQ(p.sonde->compte("nouvelle question"), 1) << x << ", " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ecrans, VueReponseBords, bords, [](const auto& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Ecrans, VueReponseBords, test::bords, [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(VueReponse, TheExplanationIsOneParagraphWithoutBreaksOrPlus) {
   p.h.director().mode = "challenge";
