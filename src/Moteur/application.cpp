@@ -856,7 +856,7 @@ void Application::dessiner(SDL_Renderer* renderer) {
 void Application::dessiner(Rendu& rendu) {
   SDL_Renderer* renderer = rendu.renderer;
   scene_->dessiner_tout(rendu);
-  if (rendu.sans_dessin) return;
+  if (!rendu.dessine()) return;
   // The bands beyond the layout's area stay black, whatever was drawn there.
   const int bx = static_cast<int>(std::floor(ecran_.bande_x())), by = static_cast<int>(std::floor(ecran_.bande_y()));
   if (bx <= 0 && by <= 0) return;

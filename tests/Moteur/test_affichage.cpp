@@ -324,7 +324,7 @@ TEST(BoiteArrondie, BoxesThatLookTheSameShareOneTexture) {
   // The texture each box is drawn from, in their order.
   const auto textures = [&](const std::vector<std::shared_ptr<moteur::RectangleArrondi>>& boites) {
     std::vector<moteur::Trace> traces;
-    moteur::Rendu r{renderer, &ecran, 2, &traces};
+    moteur::Rendu r{renderer, &ecran, 2, moteur::Passe::notee, &traces};
     for (const auto& b : boites) b->dessiner(r, moteur::Affine{}, 1);
     std::vector<Uint64> n;
     for (const auto& t : traces) n.push_back(t.numero_texture);
