@@ -87,9 +87,11 @@ void Groupe::dessiner(Rendu& rendu, const Affine& monde, double alpha_parent) {
   if (!visible) return;
   const Affine m = monde * transformation_locale();
   const double a = alpha_parent * alpha;
-  // A child may remove itself while drawn (it does not here, but copy to be safe).
-  const auto copie = enfants_;
-  for (const auto& e : copie) e->dessiner(rendu, m, a);
+  // No drawing changes a list of children: the live one, by position, each child held while it draws.
+  for (std::size_t i = 0; i < enfants_.size(); ++i) {
+    const ObjetRef e = enfants_[i];
+    e->dessiner(rendu, m, a);
+  }
 }
 
 }  // namespace moteur

@@ -56,12 +56,18 @@ void chercher(const ObjetRef& o, double px, double py, bool tap, double cote, st
   if (px >= l.xMin && px <= l.xMax && py >= l.yMin && py <= l.yMax) trouves.push_back(o);
 }
 
-void avancer_tous(const ObjetRef& o, double dt) {
-  if (auto* s = dynamic_cast<Sprite*>(o.get())) s->avancer(dt);
-  if (auto* g = dynamic_cast<Groupe*>(o.get())) {
-    const auto copie = g->enfants();
-    for (const auto& e : copie) avancer_tous(e, dt);
+// Each group's children as they were when it was reached go on the buffer, after those of the groups above it, and
+// are walked there: a sprite's listener may remove or add objects, and the walk holds what it goes over.
+void avancer_enfants(const Groupe& g, double dt, std::vector<ObjetRef>& parcours) {
+  const std::size_t debut = parcours.size();
+  parcours.insert(parcours.end(), g.enfants().begin(), g.enfants().end());
+  const std::size_t fin = parcours.size();
+  for (std::size_t i = debut; i < fin; ++i) {
+    const ObjetRef o = parcours[i];  // the buffer may grow below
+    if (auto* s = dynamic_cast<Sprite*>(o.get())) s->avancer(dt);
+    if (auto* sous = dynamic_cast<Groupe*>(o.get())) avancer_enfants(*sous, dt, parcours);
   }
+  parcours.resize(debut);
 }
 }  // namespace
 
@@ -96,9 +102,6 @@ void Scene::redisposer(const Disposition& d) {
   }
 }
 
-void Scene::avancer_sprites(double dt_ms) {
-  const auto copie = enfants();
-  for (const auto& e : copie) avancer_tous(e, dt_ms);
-}
+void Scene::avancer_sprites(double dt_ms) { avancer_enfants(*this, dt_ms, parcours_); }
 
 }  // namespace moteur

@@ -27,6 +27,8 @@ class Scene : public Groupe {
 
  private:
   std::array<double, 4> fond_vu_{-1, -1, -1, -1};
+  // What `avancer_sprites` walks, kept from frame to frame so that a frame allocates nothing.
+  std::vector<ObjetRef> parcours_;
 };
 
 }  // namespace moteur
