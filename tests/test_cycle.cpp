@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "brisquet_affichage.hpp"
 #include "brisquet_bouton.hpp"
 #include "harnais.hpp"
@@ -29,6 +31,12 @@ class Manager_Essai : public tarvex::Manager {
   }
   void supprimer() override { ++suppressions; }
   void recepteur(const std::string&, const tarvex::Paquet&) override {}
+  int tours = 0;
+  std::function<void(Manager_Essai&)> a_chaque_tour;
+  void boucle() override {
+    ++tours;
+    if (a_chaque_tour) a_chaque_tour(*this);
+  }
 };
 
 class Cycle : public ::testing::Test {
@@ -166,6 +174,31 @@ TEST_F(Cycle, QuitterJeuRunsCleanUpsAndLeavesOnlyServicesInTheLoop) {
   h.appuyer(5, 5);
   h.images(2);
   EXPECT_GE(sonde().compte("clic"), 2);
+}
+
+// A manager's loop may end the game: the managers after it, deleted with it, are not walked in that frame.
+TEST_F(Cycle, AManagersLoopThatEndsTheGameEndsTheWalkOfTheManagers) {
+  m("a").a_chaque_tour = [](Manager_Essai& e) { e.envoyer({"quitter jeu"}); };
+  h.images(1);
+  EXPECT_EQ(m("racine").tours, 1);
+  EXPECT_EQ(m("a").tours, 1);
+  EXPECT_EQ(m("b").tours, 0) << "deleted before its turn";
+  EXPECT_EQ(m("b").suppressions, 1);
+  EXPECT_TRUE(h.regisseur().liste_managers.empty());
+}
+
+// The loop walks the live list: a manager added during the walk has its turn in that frame.
+TEST_F(Cycle, AManagerAddedDuringTheWalkHasItsTurn) {
+  auto& r = h.regisseur();
+  auto ajoute = std::make_shared<Manager_Essai>(&h.director(), "ajoute");
+  ajoute->greffon_manager = std::make_shared<tarvex::Regisseur_Manager>(ajoute.get());
+  r.manager["ajoute"] = ajoute;  // on the bus until the game goes, as every manager
+  m("racine").a_chaque_tour = [&](Manager_Essai& e) {
+    if (e.tours == 1) r.liste_managers.push_back(ajoute);
+  };
+  h.images(1);
+  EXPECT_EQ(ajoute->tours, 1);
+  EXPECT_EQ(m("partage").tours, 1) << "the others once each";
 }
 
 }  // namespace

@@ -83,9 +83,12 @@ void Animations::redisposer(const Disposition& d) {
 void Animations::avancer(double maintenant_ms) {
   maintenant_ms_ = maintenant_ms;
 
-  // Timers first; a callback may start or cancel others, which the loop sees next frame.
-  auto minuteurs = minuteurs_;
-  for (auto& m : minuteurs) {
+  // Timers first; a callback may start or cancel others, which the loop sees next frame. The lists are walked by
+  // position up to their length at the start: what a callback adds comes after, and nothing leaves them before the
+  // walk ends.
+  const std::size_t minuteurs = minuteurs_.size();
+  for (std::size_t i = 0; i < minuteurs && i < minuteurs_.size(); ++i) {
+    const MinuteurRef m = minuteurs_[i];  // held: a callback may grow the list
     while (!m->annule && !m->termine && maintenant_ms_ + 1e-6 >= m->prochain_ms) {
       ++m->compte;
       const bool dernier = m->repetitions != 0 && m->compte >= m->repetitions;
@@ -97,8 +100,9 @@ void Animations::avancer(double maintenant_ms) {
   }
   std::erase_if(minuteurs_, [](const MinuteurRef& m) { return m->annule || m->termine; });
 
-  auto transitions = transitions_;
-  for (auto& t : transitions) {
+  const std::size_t transitions = transitions_.size();
+  for (std::size_t i = 0; i < transitions && i < transitions_.size(); ++i) {
+    const TransitionRef t = transitions_[i];
     if (t->annulee || t->terminee) continue;
     auto o = t->objet.lock();
     if (!o) {

@@ -13,6 +13,7 @@
 #include "Moteur/audio.hpp"
 #include "Moteur/ecran.hpp"
 #include "Moteur/entrees.hpp"
+#include "Moteur/options.hpp"
 #include "Moteur/push.hpp"
 #include "Moteur/reseau.hpp"
 #include "Moteur/stockage.hpp"
@@ -20,23 +21,6 @@
 #include "Moteur/zones.hpp"
 
 namespace moteur {
-
-struct Options {
-  bool sans_fenetre = false;  // --headless
-  long images = -1;           // --frames N
-  std::string capture;        // --screenshot FILE
-  int largeur = 960, hauteur = 640;
-  bool taille_donnee = false;  // --window given: it wins over the remembered size
-  std::string ressources, documents;
-  std::string plateforme, modele;
-  std::string jeton_push, notification;
-  bool aide = false;
-  bool version = false;
-  std::string erreur;
-
-  static Options lire(int argc, const char* const* argv);
-  static std::string texte_aide();
-};
 
 // The platform: one window (or none), one frame clock, and everything the game calls on.
 class Application {
@@ -136,6 +120,13 @@ class Application {
   std::function<void(const Disposition&)> a_la_disposition;
 
  private:
+  bool ouvrir_sdl();
+  // The window and its renderer; false, with the reason logged, when there is none.
+  bool ouvrir_fenetre();
+  // The size and state the window opens at; `affichage` false when no display can show it.
+  Fenetre fenetre_voulue(bool& affichage);
+  void creer_renderer(Uint32 drapeaux);
+  void configurer_systeme();
   void lire_evenements_sdl();
   void afficher_alerte(const Alerte& a);
   void dessiner(SDL_Renderer* renderer);
@@ -150,6 +141,7 @@ class Application {
   void pas_image();  // a frame without the work ahead
 #ifdef __EMSCRIPTEN__
   static void image_navigateur(void* application);
+  void suivre_visibilite();
   bool dessin_reporte_ = false;  // the last step's drawing waits for the next browser frame
   double derniere_image_ms_ = -1, retard_ms_ = 0, duree_derniere_image_ms_ = 0;
 #endif

@@ -177,10 +177,7 @@ std::vector<SDL_Rect> DessinParZones::dessiner(const Rendu& rendu, Uint32 format
   }
 
   std::vector<Trace> traces;
-  Rendu releve = rendu;
-  releve.traces = &traces;
-  releve.sans_dessin = true;
-  releve.zones = nullptr;
+  Rendu releve = rendu.pour_releve(traces);
   dessin(releve);
   std::vector<SDL_Rect> zones =
       tout ? std::vector<SDL_Rect>{ecran} : regrouper_zones(zones_changees(traces_, traces), w, h);
@@ -190,15 +187,9 @@ std::vector<SDL_Rect> DessinParZones::dessiner(const Rendu& rendu, Uint32 format
   // One area at a time, copied at once: what a whole drawing spills beyond its area is covered by the next.
   SDL_SetTextureBlendMode(brouillon_, SDL_BLENDMODE_NONE);
   for (const SDL_Rect& z : zones) {
-    const std::vector<SDL_Rect> une{z};
     SDL_SetRenderTarget(r, brouillon_);
     SDL_RenderSetClipRect(r, &z);
-    Rendu partiel = rendu;
-    partiel.traces = nullptr;
-    partiel.sans_dessin = false;
-    partiel.zones = &une;
-    partiel.coupe = &z;
-    partiel.echelles = &echelles_;
+    Rendu partiel = rendu.pour_zone(z, echelles_);
     dessin(partiel);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderTarget(r, nullptr);

@@ -540,4 +540,17 @@ TEST(EcranFenetreRetenue, F11IsRememberedAndTheGameNeverHearsIt) {
   EXPECT_EQ(s.compte("PROD quitter appli"), 0);
 }
 
+TEST(Ecran, TheLetterboxMapsPixelsToContent) {
+  moteur::Ecran e;
+  e.disposer(1387, 640);
+  EXPECT_DOUBLE_EQ(e.echelle(), 2);
+  EXPECT_NEAR(e.origine_x(), -106.75, 1e-9);
+  EXPECT_EQ(e.origine_y(), 0);
+  EXPECT_NEAR(e.depuis_px_x(e.vers_px_x(240)), 240, 1e-9);
+  EXPECT_NEAR(e.vers_px_x(0), 213.5, 1e-9);
+  e.disposer(960, 720);
+  EXPECT_NEAR(e.visible().yMin, -20, 1e-9);
+  EXPECT_NEAR(e.visible().yMax, 340, 1e-9);
+}
+
 }  // namespace

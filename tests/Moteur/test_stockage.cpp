@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Moteur/stockage.hpp"
@@ -98,4 +99,16 @@ TEST(Stockage, AFailedWriteIsNotedAndToldOnce) {
   EXPECT_TRUE(moteur::Stockage::ecrire(bloque, "c"));
   EXPECT_FALSE(moteur::Stockage::ecriture_en_echec(bloque)) << "the file on disk is the game's again";
   EXPECT_EQ(alertes.size(), avant + 1);
+}
+
+TEST(Stockage, WritingReplacesWholeFilesOnly) {
+  const std::string dossier = test::dossier_temporaire("oribelle-stockage");
+  const std::string f = dossier + "/fichier";
+  EXPECT_FALSE(moteur::Stockage::lire(f).has_value());
+  EXPECT_TRUE(moteur::Stockage::ecrire(f, "ancien"));
+  EXPECT_TRUE(moteur::Stockage::ajouter(f, " et suite"));
+  EXPECT_EQ(moteur::Stockage::lire(f).value(), "ancien et suite");
+  EXPECT_FALSE(moteur::Stockage::ecrire(dossier + "/absent/fichier", "x")) << "a failed write is reported";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), std::filesystem::directory_iterator()), 1);
+  std::filesystem::remove_all(dossier);
 }

@@ -114,12 +114,18 @@ void Regisseur_Director::supprimer_remplacer_manager(Manager* ancien, Manager* n
 
 void Regisseur_Director::envoyer_signal_quitter() { envoyer({"signal quitter"}); }
 
+// The live lists, by position: a manager's loop may send "quitter jeu", which empties its list, and its
+// managers, deleted then, have nothing left to do.
 void Regisseur_Director::boucle_regisseur_director() {
-  const auto services = liste_gestionnaires;
-  for (const auto& s : services) s->boucle();
+  for (std::size_t i = 0; i < liste_gestionnaires.size(); ++i) {
+    const std::shared_ptr<Gestionnaire> s = liste_gestionnaires[i];
+    s->boucle();
+  }
   if (!liste_managers_existe) return;
-  const auto managers = liste_managers;
-  for (const auto& m : managers) m->boucle();
+  for (std::size_t i = 0; i < liste_managers.size(); ++i) {
+    const std::shared_ptr<Manager> m = liste_managers[i];
+    m->boucle();
+  }
 }
 
 const Signaux<Regisseur_Director> Regisseur_Director::signaux{
