@@ -15,7 +15,9 @@ build: setup
 run: build
 	@./build/default/oribelle $(ARGS); code=$$?; [ $$code -eq 0 ] || [ $$code -eq 3 ] || exit $$code
 
-test: setup
+# The web packages come in the same apt run as the others: one update, one install.
+test:
+	@build-tools/setup.sh build-tools/debian-packages.txt build-tools/paquets-web.txt
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)
