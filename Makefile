@@ -15,7 +15,11 @@ build: setup
 run: build
 	@./build/default/oribelle $(ARGS); code=$$?; [ $$code -eq 0 ] || [ $$code -eq 3 ] || exit $$code
 
-test: setup
+# The web packages come in the same apt run as the others (one update, one install), and the web libraries
+# start building at once in the background (build-tools/web/en-fond.sh), tied to this make.
+test:
+	@build-tools/setup.sh build-tools/debian-packages.txt build-tools/paquets-web.txt
+	@build-tools/web/en-fond.sh $$PPID
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)

@@ -33,7 +33,7 @@ install(CODE "
 install(FILES build-tools/bureau/oribelle.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 if(TARGET oribelle_icones)
   add_dependencies(oribelle oribelle_icones)
-  install(DIRECTORY "${CMAKE_BINARY_DIR}/icones/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+  install(DIRECTORY "${ORIBELLE_ICONES_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 endif()
 
 # The package's documents: the AppStream entry, the manual page, the copyright file and the changelog, the

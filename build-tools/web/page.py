@@ -9,6 +9,7 @@ a pixel-difference bound of the original. Every file that changes with the build
 name, so a cache never mixes two builds; text, wasm and data get .br and .gz copies beside them.
 
 page.py RES JS WASM WEB_SOURCES PAGE TRAVAIL
+page.py --images RES TRAVAIL   only quantises the pictures into TRAVAIL's cache (`make test` does it early)
 """
 import concurrent.futures
 import gzip
@@ -20,6 +21,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import threading
 
 import brotli
 from fontTools import subset
@@ -110,7 +112,9 @@ def quantiser(source, travail):
     if os.path.exists(cache):
         return cache
     os.makedirs(os.path.dirname(cache), exist_ok=True)
-    essai = cache + ".essai.png"
+    # Two runs may quantise the same picture at once: each writes its own files, the cache gets either.
+    essai = f"{cache}.{os.getpid()}-{threading.get_ident()}.essai.png"
+    compresse = essai + ".z.png"
     r = subprocess.run(["pngquant", "--quality=80-100", "--speed=3", "--strip", "--force", "--output", essai,
                         "--", source], capture_output=True)
     garde = False
@@ -124,26 +128,31 @@ def quantiser(source, travail):
             os.remove(essai)
         shutil.copyfile(source, essai)
     # zopfli deflates the same pixels tighter, a tenth smaller on the large pictures.
-    r = subprocess.run(["zopflipng", "-y", "--iterations=3", "--filters=0me", essai, cache + ".z.png"],
+    r = subprocess.run(["zopflipng", "-y", "--iterations=3", "--filters=0me", essai, compresse],
                        capture_output=True)
-    if r.returncode == 0 and os.path.getsize(cache + ".z.png") < os.path.getsize(essai):
-        os.replace(cache + ".z.png", essai)
-    elif os.path.exists(cache + ".z.png"):
-        os.remove(cache + ".z.png")
+    if r.returncode == 0 and os.path.getsize(compresse) < os.path.getsize(essai):
+        os.replace(compresse, essai)
+    elif os.path.exists(compresse):
+        os.remove(compresse)
     os.replace(essai, cache)
     return cache
+
+
+def quantiser_images(res, travail):
+    """Every picture under res/ and its quantised copy in the cache."""
+    images = []
+    for racine, _, noms in os.walk(res):
+        images += [os.path.join(racine, n) for n in noms if n.endswith(".png")]
+    # Four at a time: quantising and deflating them is most of this step's time.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as travailleurs:
+        return dict(zip(images, travailleurs.map(lambda i: quantiser(i, travail), images)))
 
 
 def contenu_ressources(res, travail, sources):
     """Each resource's path under res/ and its bytes as the page gets them."""
     caracteres = None
     fichiers = {}
-    images = []
-    for racine, _, noms in os.walk(res):
-        images += [os.path.join(racine, n) for n in noms if n.endswith(".png")]
-    # The pictures first, four at a time: quantising and deflating them is most of this step's time.
-    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as travailleurs:
-        quantisees = dict(zip(images, travailleurs.map(lambda i: quantiser(i, travail), images)))
+    quantisees = quantiser_images(res, travail)
     for racine, _, noms in os.walk(res):
         for nom in sorted(noms):
             complet = os.path.join(racine, nom)
@@ -215,6 +224,9 @@ def versionne(nom, donnees):
 
 
 def main():
+    if sys.argv[1:2] == ["--images"]:
+        quantiser_images(*sys.argv[2:4])
+        return
     res, js, wasm, web, page, travail = sys.argv[1:7]
     sources = os.path.dirname(os.path.abspath(web))
     ecrits = set()
