@@ -41,10 +41,14 @@ nlohmann::json etat_page(moteur::Application& app, tarvex::Regisseur_Director& r
     for (const auto& b : tarvex::boutons_visibles(static_cast<const tarvex::Gestionnaire_Boutons&>(*it->second))) {
       boutons.push_back({{"signal", b.signal},
                          {"parametre", b.parametre},
+                         {"ferme", tarvex::signaux_joueur::ferme_un_ecran(b.signal)},
                          {"x", cadre.gauche + ecran.vers_px_x(b.x) * sx},
                          {"y", cadre.haut + ecran.vers_px_y(b.y) * sy}});
     }
   }
+  // The players' one list of signals, so that the browser's player writes none of its own.
+  nlohmann::json signaux = nlohmann::json::object();
+  for (const auto& [role, signal] : tarvex::signaux_joueur::tous) signaux[role] = signal;
   nlohmann::json vus = nlohmann::json::array();
   for (const auto& e : app.scene().enfants()) textes(e, vus);
   textes(app.scene().systeme, vus);
@@ -59,6 +63,7 @@ nlohmann::json etat_page(moteur::Application& app, tarvex::Regisseur_Director& r
           {"temps_ms", app.temps_ms()},
           {"plateforme", app.systeme().plateforme},
           {"boutons", boutons},
+          {"signaux", signaux},
           {"textes", vus},
           {"reponse_juste", reponse_juste(regisseur)},
           {"temps_image_ms", temps_image_ms},

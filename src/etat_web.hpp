@@ -12,8 +12,9 @@ struct Cadre_Page {
 };
 
 // What the page's test hook reads, and nothing it changes: the frames drawn, the buttons a player could tap with
-// their centres in CSS pixels, the content units' place in CSS pixels, the texts shown, the right answer of the
-// question shown (else empty) and the time of the last frame drawn.
+// their centres in CSS pixels (and whether each closes what covers the game), the signals the players press by
+// role, the content units' place in CSS pixels, the texts shown, the right answer of the question shown (else empty)
+// and the time of the last frame drawn.
 nlohmann::json etat_page(moteur::Application& app, tarvex::Regisseur_Director& regisseur, const Cadre_Page& cadre,
                          double temps_image_ms);
 

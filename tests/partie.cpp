@@ -1,5 +1,8 @@
 #include "partie.hpp"
 
+#include <algorithm>
+
+#include "boutons_visibles.hpp"
 #include "gestionnaire_boutons.hpp"
 #include "manager_jeu_moteur.hpp"
 #include "regisseur_director.hpp"
@@ -7,16 +10,17 @@
 namespace test {
 
 using tarvex::Valeur;
+namespace signaux = tarvex::signaux_joueur;
 
 std::shared_ptr<tarvex::Brisquet_Bouton> Partie::bouton(const std::string& signal,
                                                         const std::function<bool(const Valeur&)>& parametre) const {
   const auto& service = static_cast<tarvex::Gestionnaire_Boutons&>(*h.regisseur().gestionnaire.at("boutons"));
-  for (const auto& b : service.liste_boutons) {
-    if (b->fonc != signal || b->stop || !b->localisation) continue;
-    const auto objet = b->objet();
-    if (objet && !objet->visible) continue;
-    if (parametre && !parametre(b->paramIn ? b->paramIn->at(1) : Valeur())) continue;
-    return b;
+  for (const auto& v : tarvex::boutons_visibles(service)) {
+    if (v.signal != signal) continue;
+    const auto b = std::find_if(service.liste_boutons.begin(), service.liste_boutons.end(),
+                                [&](const auto& x) { return x.get() == v.cle; });
+    if (parametre && !parametre((*b)->paramIn ? (*b)->paramIn->at(1) : Valeur())) continue;
+    return *b;
   }
   return nullptr;
 }
@@ -44,23 +48,23 @@ auto egal(const std::string& texte) {
 }  // namespace
 
 void Partie::nouvelle_partie(const std::string& theme, const std::string& mode) {
-  attendre_bouton("bouton_out");
+  attendre_bouton(signaux::jouer);
   h.millisecondes(1100);  // the buttons slide in before they are measured where they stop
-  if (!taper_bouton("bouton_out", egal("jouer"))) taper_bouton("bouton_out", egal("recommencer"));
-  attendre_bouton("loading");
+  if (!taper_bouton(signaux::jouer, egal("jouer"))) taper_bouton(signaux::jouer, egal("recommencer"));
+  attendre_bouton(signaux::theme);
   h.millisecondes(600);  // the era buttons grow to their size
   if (h.director().mode != mode) {
-    taper_bouton("changer mode");
+    taper_bouton(signaux::changer_mode);
     h.millisecondes(100);
   }
-  taper_bouton("loading", egal("theme " + theme));
+  taper_bouton(signaux::theme, egal("theme " + theme));
   h.millisecondes(1500);  // the loading screen, then the game's start
 }
 
 void Partie::continuer() {
-  attendre_bouton("bouton_out");
+  attendre_bouton(signaux::jouer);
   h.millisecondes(1100);
-  taper_bouton("bouton_out", egal("jouer"));
+  taper_bouton(signaux::jouer, egal("jouer"));
   h.millisecondes(1500);
 }
 
@@ -75,24 +79,24 @@ std::string Partie::reponse_juste() {
 }
 
 bool Partie::repondre(bool juste) {
-  if (!bouton("lancer reponse")) {
-    if (!attendre_bouton("presser bouton repondre", 3000)) return false;
-    taper_bouton("presser bouton repondre");
+  if (!bouton(signaux::reponse)) {
+    if (!attendre_bouton(signaux::repondre, 3000)) return false;
+    taper_bouton(signaux::repondre);
   }
-  if (!attendre_bouton("lancer reponse", 3000)) return false;
+  if (!attendre_bouton(signaux::reponse, 3000)) return false;
   const std::string bonne = reponse_juste();
-  return taper_bouton("lancer reponse",
+  return taper_bouton(signaux::reponse,
                       [&](const Valeur& v) { return v.est_texte() && (v.texte() == bonne) == juste; });
 }
 
 bool Partie::continuer_reponse() {
-  if (!attendre_bouton("virer reponse", 8000)) return false;
-  return taper_bouton("virer reponse");
+  if (!attendre_bouton(signaux::continuer, 8000)) return false;
+  return taper_bouton(signaux::continuer);
 }
 
 bool Partie::fermer_niveau() {
-  if (!attendre_bouton("effacer vue niveau", 3000)) return false;
-  return taper_bouton("effacer vue niveau");
+  if (!attendre_bouton(signaux::fermer_niveau, 3000)) return false;
+  return taper_bouton(signaux::fermer_niveau);
 }
 
 bool Partie::fermer_alerte() {

@@ -110,6 +110,22 @@ TEST_F(EtatPage, OnTheMenusNoAnswerAndOnlyWhatShows) {
   for (const auto& t : e.at("textes")) EXPECT_TRUE(h.texte_visible(t.get<std::string>())) << t;
 }
 
+TEST_F(EtatPage, ThePlayersSignalsAndWhatClosesComeFromTheGamesOwnList) {
+  namespace signaux = tarvex::signaux_joueur;
+  p.nouvelle_partie("antique");
+  ASSERT_TRUE(p.attendre_bouton(signaux::fermer_niveau, 3000));
+  const auto e = etat();
+  ASSERT_EQ(e.at("signaux").size(), signaux::tous.size());
+  for (const auto& [role, signal] : signaux::tous) EXPECT_EQ(e.at("signaux").at(role), signal) << role;
+  int fermants = 0;
+  for (const auto& b : e.at("boutons")) {
+    const bool ferme = b.at("ferme");
+    EXPECT_EQ(ferme, signaux::ferme_un_ecran(b.at("signal").get<std::string>())) << b.dump();
+    fermants += ferme ? 1 : 0;
+  }
+  EXPECT_GE(fermants, 1) << "the level screen's button closes it: " << e.dump();
+}
+
 TEST_F(EtatPage, ReadingItSendsNothingAndDrawsNothing) {
   p.nouvelle_partie("medieval");
   ASSERT_TRUE(p.fermer_niveau());

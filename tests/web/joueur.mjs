@@ -4,10 +4,10 @@ import assert from 'node:assert/strict';
 const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 // Menu buttons slide or grow in, and only say where they are once they stop: a touch is only worth it once they
-// have stood still this long in the game's time.
-function attente_ms(signal) {
-  if (signal === 'bouton_out') return 1200;
-  if (signal === 'loading' || signal === 'changer mode') return 700;
+// have stood still this long in the game's time. `s`: the signals by role, as the page gives them.
+function attente_ms(signal, s) {
+  if (signal === s.jouer) return 1200;
+  if (signal === s.theme || signal === s.changer_mode) return 700;
   return 250;
 }
 
@@ -19,12 +19,14 @@ export class Joueur {
     this.vus = new Map(); // signal and parameter to where and since when the button stands
     this.dernier = null;
     this.horloge = 0;
+    this.signaux = null; // the signals the players press, by role: the game's own list, read from the page
   }
 
   // Waits are counted on the game's own clock, which a slow machine makes far slower than the wall clock.
   async etat() {
     const e = await this.page.evaluate(() => window.oribelle.etat());
     this.horloge = e.temps_ms;
+    this.signaux = e.signaux;
     const maintenant = this.horloge;
     const presents = new Set();
     for (const b of e.boutons) {
@@ -47,7 +49,7 @@ export class Joueur {
       e.boutons.find((b) => {
         if (b.signal !== signal || (parametre !== undefined && b.parametre !== parametre)) return false;
         const v = this.vus.get(`${b.signal}|${b.parametre}`);
-        return v && maintenant - v.depuis >= attente_ms(signal);
+        return v && maintenant - v.depuis >= attente_ms(signal, e.signaux);
       }) ?? null
     );
   }
@@ -85,8 +87,8 @@ export class Joueur {
   async menu_home(ms = 30000) {
     return this.attendre(
       (e) => {
-        const jouer = this.pret(e, 'bouton_out', 'jouer');
-        return jouer && { jouer, recommencer: this.pret(e, 'bouton_out', 'recommencer'), etat: e };
+        const jouer = this.pret(e, e.signaux.jouer, 'jouer');
+        return jouer && { jouer, recommencer: this.pret(e, e.signaux.jouer, 'recommencer'), etat: e };
       },
       ms,
       'menu home',
@@ -99,13 +101,14 @@ export class Joueur {
     const { jouer } = await this.menu_home();
     if (capture) await capture('menu_home');
     await this.toucher(jouer);
-    await this.bouton('loading', `theme ${theme}`);
+    const s = this.signaux;
+    await this.bouton(s.theme, `theme ${theme}`);
     if (blitz) {
-      await this.toucher(await this.bouton('changer mode'));
+      await this.toucher(await this.bouton(s.changer_mode));
       await pause(800);
     }
     if (capture) await capture('menu_themes');
-    await this.toucher(await this.bouton('loading', `theme ${theme}`));
+    await this.toucher(await this.bouton(s.theme, `theme ${theme}`));
   }
 
   // Answers until the end panel; `juste(n, bilan)` says whether the n-th answer is to be right.
@@ -117,25 +120,23 @@ export class Joueur {
     for (;;) {
       assert.ok(Date.now() < limite, `partie sans fin apres ${ms} ms ; a l'ecran : ${decrire(this.dernier)}`);
       const e = await this.etat();
+      const s = e.signaux;
       const signaux = new Set(e.boutons.map((b) => b.signal));
-      const en_question = signaux.has('lancer reponse') || signaux.has('presser bouton repondre');
-      if (!en_question && signaux.has('retour menu') && e.textes.some((t) => titres_fin.test(t))) {
+      const en_question = signaux.has(s.reponse) || signaux.has(s.repondre);
+      if (!en_question && signaux.has(s.retour_menu) && e.textes.some((t) => titres_fin.test(t))) {
         bilan.fin = e;
         return bilan;
       }
       if (arret && en_question && arret(e, bilan)) return bilan;
 
       // The level's number is written a moment after its screen's button is there.
-      const niveau_ecrit = e.textes.some((t) => /Niveau \d+/.test(t)) || this.depuis(e, 'effacer vue niveau') > 3000;
+      const niveau_ecrit = e.textes.some((t) => /Niveau \d+/.test(t)) || this.depuis(e, s.fermer_niveau) > 3000;
+      // The page says which buttons close what covers the game, by the game's own rule.
       const a_fermer = e.boutons.find(
-        (b) =>
-          (b.signal.startsWith('supprimer ') ||
-            (b.signal === 'effacer vue niveau' && niveau_ecrit) ||
-            b.signal === 'virer reponse') &&
-          this.pret(e, b.signal, b.parametre),
+        (b) => b.ferme && (b.signal !== s.fermer_niveau || niveau_ecrit) && this.pret(e, b.signal, b.parametre),
       );
       if (a_fermer) {
-        if (a_fermer.signal === 'effacer vue niveau') {
+        if (a_fermer.signal === s.fermer_niveau) {
           const n = e.textes.map((t) => /Niveau (\d+)/.exec(t)).find(Boolean);
           bilan.niveaux.push(n ? Number(n[1]) : 0);
         }
@@ -143,7 +144,7 @@ export class Joueur {
         continue;
       }
 
-      const options = e.boutons.filter((b) => b.signal === 'lancer reponse');
+      const options = e.boutons.filter((b) => b.signal === s.reponse);
       if (options.length > 0 && options.every((b) => this.pret(e, b.signal, b.parametre))) {
         assert.ok(e.reponse_juste, `question sans reponse juste ; a l'ecran : ${decrire(e)}`);
         const bonne = options.find((b) => b.parametre === e.reponse_juste);
@@ -165,7 +166,7 @@ export class Joueur {
         continue;
       }
 
-      const repondre = this.pret(e, 'presser bouton repondre');
+      const repondre = this.pret(e, s.repondre);
       if (repondre && options.length === 0) {
         await this.toucher(repondre);
         continue;

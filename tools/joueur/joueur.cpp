@@ -22,6 +22,7 @@
 namespace autojeu {
 
 namespace {
+namespace signaux = tarvex::signaux_joueur;
 constexpr const auto& themes = Director::themes;
 const std::vector<std::string> modes = {"challenge", "blitz"};
 constexpr double pas_ms = 100;
@@ -29,8 +30,8 @@ constexpr double bloque_ms = 60000;
 
 // Menu buttons slide or grow in; a tap is only worth it once they stand still.
 double attente_ms(const std::string& signal) {
-  if (signal == "bouton_out") return 1200;
-  if (signal == "loading" || signal == "changer mode") return 700;
+  if (signal == signaux::jouer) return 1200;
+  if (signal == signaux::theme || signal == signaux::changer_mode) return 700;
   return 200;
 }
 }  // namespace
@@ -272,29 +273,29 @@ bool Joueur::pas() {
   // The end of a game resets the record: no theme any more, and the panel's button leads back to the menus.
   if (!d.partie_en_cours()) {
     if (!theme_.empty()) fin_partie();
-    if (const auto* b = choisir(tous, "retour menu")) {
+    if (const auto* b = choisir(tous, signaux::retour_menu)) {
       taper(*b);
       return true;
     }
   }
   for (const auto& b : tous) {
-    if (b.signal.rfind("supprimer ", 0) == 0 || b.signal == "effacer vue niveau" || b.signal == "virer reponse") {
+    if (signaux::ferme_un_ecran(b.signal)) {
       if (const auto* c = choisir(tous, b.signal)) {
         taper(*c);
         return true;
       }
     }
   }
-  if (choisir(tous, "lancer reponse") != nullptr) {
+  if (choisir(tous, signaux::reponse) != nullptr) {
     if (!decide_) {
       decide_ = true;
-      if (const auto* j = choisir(tous, "lancer joker"); j && !joker_tente_ && chance(0.15)) {
+      if (const auto* j = choisir(tous, signaux::joker); j && !joker_tente_ && chance(0.15)) {
         joker_tente_ = true;
         decide_ = false;
         taper(*j);
         return true;
       }
-      if (const auto* i = choisir(tous, "lancer indice"); i && !indice_tente_ && chance(0.15)) {
+      if (const auto* i = choisir(tous, signaux::indice); i && !indice_tente_ && chance(0.15)) {
         indice_tente_ = true;
         decide_ = false;
         taper(*i);
@@ -306,7 +307,7 @@ bool Joueur::pas() {
     const bool juste = chance(r_.justes);
     std::vector<const Bouton*> options;
     for (const auto& b : tous) {
-      if (b.signal == "lancer reponse" && (b.parametre == bonne) == juste && choisir(tous, b.signal, b.parametre))
+      if (b.signal == signaux::reponse && (b.parametre == bonne) == juste && choisir(tous, b.signal, b.parametre))
         options.push_back(&b);
     }
     if (options.empty()) return true;  // the wrong ones may all be gone after a joker; the next step picks again
@@ -317,7 +318,7 @@ bool Joueur::pas() {
     taper(*o);
     return true;
   }
-  if (const auto* rep = choisir(tous, "presser bouton repondre")) {
+  if (const auto* rep = choisir(tous, signaux::repondre)) {
     if (chance(r_.part_quitter)) {
       quitter();
       ++redemarrages_;
@@ -325,18 +326,18 @@ bool Joueur::pas() {
       demarrer();
       return true;
     }
-    if (const auto* m = choisir(tous, "retour menu"); m && chance(r_.part_menus)) {
+    if (const auto* m = choisir(tous, signaux::retour_menu); m && chance(r_.part_menus)) {
       taper(*m);
       return true;
     }
-    if (const auto* f = choisir(tous, "fuir question"); f && chance(0.1)) {
+    if (const auto* f = choisir(tous, signaux::fuir); f && chance(0.1)) {
       taper(*f);
       return true;
     }
     taper(*rep);
     return true;
   }
-  if (choisir(tous, "loading") != nullptr) {
+  if (choisir(tous, signaux::theme) != nullptr) {
     if (mode_voulu_.empty()) {
       mode_voulu_ = modes[std::uniform_int_distribution<std::size_t>(0, 1)(alea_)];
       theme_voulu_ = themes[std::uniform_int_distribution<std::size_t>(0, themes.size() - 1)(alea_)];
@@ -344,17 +345,17 @@ bool Joueur::pas() {
       if (!r_.theme.empty()) theme_voulu_ = r_.theme;
     }
     if (d.mode != mode_voulu_) {
-      if (const auto* c = choisir(tous, "changer mode")) taper(*c);
+      if (const auto* c = choisir(tous, signaux::changer_mode)) taper(*c);
       return true;
     }
-    if (const auto* t = choisir(tous, "loading", "theme " + theme_voulu_)) {
+    if (const auto* t = choisir(tous, signaux::theme, "theme " + theme_voulu_)) {
       mode_voulu_.clear();
       taper(*t);
     }
     return true;
   }
   // The home menu: continue the game under way, else play.
-  if (const auto* j = choisir(tous, "bouton_out", "jouer")) {
+  if (const auto* j = choisir(tous, signaux::jouer, "jouer")) {
     taper(*j);
     return true;
   }

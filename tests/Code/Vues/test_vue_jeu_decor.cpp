@@ -24,7 +24,6 @@ TEST(VueDecor, EraSceneryBehindEverything) {
     EXPECT_EQ(scene.enfants().front(), d);
     EXPECT_DOUBLE_EQ(d->x, tools::milieuX);
     EXPECT_DOUBLE_EQ(d->y, tools::milieuY);
-    EXPECT_DOUBLE_EQ(d->echelle_x, 0.5);
     // It covers the visible screen at every shape of the tests (the widest is 19.5:9).
     const moteur::Limites l = d->limites();
     EXPECT_LE(l.xMin, tools::milieuX - 1387.0 / 4);

@@ -22,8 +22,10 @@ TEST_F(VueFuir, TheButtonIsHalfSizeSlightlyTransparentAndCarriesAWhiteStockOnlyA
     EXPECT_DOUBLE_EQ(image.x, tools::milieuX + 65);
     EXPECT_DOUBLE_EQ(image.y, tools::bord_haut + 250);
     EXPECT_DOUBLE_EQ(image.echelle_x, 0.5);
-    EXPECT_DOUBLE_EQ(image.alpha, 0.8);
-    EXPECT_NEAR(v.bouton_fuir->localisation->at(3).nombre() - v.bouton_fuir->localisation->at(1).nombre(), 80, 1e-9);
+    EXPECT_TRUE(image.alpha > 0.5 && image.alpha < 1) << "slightly see-through";
+    EXPECT_NEAR(v.bouton_fuir->localisation->at(3).nombre() - v.bouton_fuir->localisation->at(1).nombre(),
+                image.limites().largeur(), 1e-9)
+        << "the hit area is the picture drawn";
     EXPECT_TRUE(p.h.images_de("Graphismes/nombre.png").empty()) << "no badge picture";
     if (stock > 1) {
       ASSERT_TRUE(v.texte);

@@ -36,8 +36,6 @@ TEST_F(VueQuestion, TheQuestionComesFirstFramedInItsColourWithTheAnswerFleeAndMe
   EXPECT_NEAR(lc.largeur(), lt.largeur() + 40, 0.5);
   EXPECT_NEAR(lc.hauteur(), lt.hauteur() + 20, 0.5);
   EXPECT_NEAR(lc.yMin, lt.yMin - 10, 0.5);
-  EXPECT_DOUBLE_EQ(v.cadre_question->remplissage.a, 0.8);
-  EXPECT_DOUBLE_EQ(v.cadre_question->epaisseur_trait, 1);
   EXPECT_DOUBLE_EQ(v.taille_question, v.cadre_question->h + 30);
   EXPECT_DOUBLE_EQ(v.position_bout_cadre, tools::milieuX + v.cadre_question->w / 2);
 

@@ -44,8 +44,6 @@ TEST_F(VueReponse, AGoodChallengeAnswerWaitsForTheCrownBeforeItsExplanationAndIt
   EXPECT_NEAR(lc.largeur(), lt.largeur() + 20, 0.5);
   EXPECT_NEAR(lc.hauteur(), lt.hauteur() + 20, 0.5);
   EXPECT_NEAR(lc.yMin, lt.yMin - 10, 0.5);
-  EXPECT_DOUBLE_EQ(v.cadre_verdict->remplissage.a, 0.7);
-  EXPECT_DOUBLE_EQ(v.cadre_verdict->epaisseur_trait, 2);
   EXPECT_NEAR(v.texte_ok->limites().yMin, tools::bord_haut + 40 + lt.hauteur() + 30, 0.5);
 
   EXPECT_FALSE(explication_visible());

@@ -26,18 +26,19 @@ TEST_F(VueTuto, LesDeuxImagesGlissentAuDessusDesBoutons) {
   sonde->envoyer({"creer tuto"});
   auto r = seule(image_repondre), f = seule(image_fuir);
   ASSERT_TRUE(r && f);
-  EXPECT_DOUBLE_EQ(r->x, 505);
-  EXPECT_DOUBLE_EQ(f->x, 615);
-  for (const auto& i : {r, f}) {
-    EXPECT_DOUBLE_EQ(i->y, tools::bord_haut + 162);
-    EXPECT_DOUBLE_EQ(i->echelle_x, 0.5);
-  }
+  // They come in from beyond the right edge, side by side, and slide as one row.
+  const double depart = r->x, ecart = f->x - r->x;
+  EXPECT_GT(depart, tools::bord_droit);
+  EXPECT_GT(ecart, 0);
+  for (const auto& i : {r, f}) EXPECT_DOUBLE_EQ(i->y, tools::bord_haut + 162);
   h.millisecondes(500);
-  EXPECT_LT(r->x, 505);
+  EXPECT_LT(r->x, depart);
   EXPECT_GT(r->x, tools::milieuX - 45);
   h.millisecondes(600);
   EXPECT_NEAR(r->x, tools::milieuX - 45, 1e-9);
   EXPECT_NEAR(f->x, tools::milieuX + 65, 1e-9);
+  EXPECT_NEAR(f->x - r->x, ecart, 1e-9);
+  EXPECT_LT(r->limites().xMax, f->limites().xMin) << "the two pictures do not overlap";
   EXPECT_DOUBLE_EQ(r->y, tools::bord_haut + 162);
   EXPECT_DOUBLE_EQ(f->y, tools::bord_haut + 162);
 }

@@ -20,4 +20,9 @@ std::vector<Bouton_Visible> boutons_visibles(const Gestionnaire_Boutons& service
   return r;
 }
 
+bool signaux_joueur::ferme_un_ecran(std::string_view signal) {
+  return signal.substr(0, prefixe_fermer_bulle.size()) == prefixe_fermer_bulle || signal == fermer_niveau ||
+         signal == continuer;
+}
+
 }  // namespace tarvex

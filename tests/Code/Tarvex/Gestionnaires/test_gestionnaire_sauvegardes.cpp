@@ -18,15 +18,11 @@ using tarvex::Valeur;
 
 namespace {
 
-class Fichiers : public ::testing::Test {
+class Sauvegardes : public ::testing::Test {
  protected:
   void SetUp() override {
     h.demarrer();
     sonde = std::make_unique<test::Sonde>();
-  }
-  std::vector<Valeur> recuperer(const std::string& nom) {
-    auto l = sonde->demander({"recuperer fichier", nom}).liste();
-    return l ? l->elements : std::vector<Valeur>{Valeur("<absent>")};
   }
   std::vector<std::string> fichiers_de_cote() {
     std::vector<std::string> r;
@@ -40,67 +36,7 @@ class Fichiers : public ::testing::Test {
   std::unique_ptr<test::Sonde> sonde;
 };
 
-TEST_F(Fichiers, WordFilesAreWordsEachFollowedByOneSpace) {
-  const int erreurs = h.lignes_contenant("ne renvoie rien");
-  sonde->envoyer({"ecrire fichier", "mode", "blitz"});
-  EXPECT_EQ(h.lire_document("mode"), "blitz ");
-  EXPECT_EQ(recuperer("mode"), (std::vector<Valeur>{"blitz", ""}));
-
-  sonde->envoyer({"ecrire fichier", "nombres", tarvex::liste({12, 7, 40})});
-  EXPECT_EQ(h.lire_document("nombres"), "12 7 40 ");
-  EXPECT_EQ(recuperer("nombres"), (std::vector<Valeur>{"12", "7", "40", ""}));
-
-  sonde->envoyer({"ajouter dans fichier", "boutonPub1", "ok"});
-  sonde->envoyer({"ajouter dans fichier", "boutonPub1", "ok"});
-  EXPECT_EQ(h.lire_document("boutonPub1"), "ok ok ");
-
-  EXPECT_EQ(recuperer("absent"), std::vector<Valeur>{});
-  h.ecrire_document("vide", "");
-  EXPECT_EQ(recuperer("vide"), std::vector<Valeur>{""});
-  EXPECT_EQ(h.lignes_contenant("ne renvoie rien"), erreurs);
-  for (const auto& e : std::filesystem::directory_iterator(h.documents))
-    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left behind";
-}
-
-// What is added after a file's last word is a word of its own, whether or not the file ended with its blank.
-TEST_F(Fichiers, AddingAfterALastWordWithoutItsBlankKeepsBothWords) {
-  struct Cas {
-    const char* nom;
-    const char* avant;  // nullptr: no file
-    const char* apres;
-  };
-  const Cas cas[] = {
-      {"no file", nullptr, "5 "},
-      {"empty", "", "5 "},
-      {"ends with its blank", "3 ", "3 5 "},
-      {"no final blank", "3", "3 5 "},
-      {"two words, no final blank", "12 3", "12 3 5 "},
-      {"a line break at the end", "3\n", "3\n 5 "},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.nom);
-    std::filesystem::remove(h.chemin_document("questions_perim_antique_facile"));
-    if (c.avant != nullptr) h.ecrire_document("questions_perim_antique_facile", c.avant);
-    sonde->envoyer({"ajouter dans fichier", "questions_perim_antique_facile", 5});
-    EXPECT_EQ(h.lire_document("questions_perim_antique_facile"), c.apres);
-  }
-}
-
-TEST_F(Fichiers, JsonValuesReadBackAsWritten) {
-  auto d = tarvex::dico();
-  d->set("a", tarvex::liste({1, 2.5, "t", true, Valeur()}));
-  sonde->envoyer({"ecrire fichier json", "essai", d});
-  EXPECT_EQ(h.lire_document("essai"), R"({"a":[1,2.5,"t",true,null]} )");
-  const auto lu = sonde->demander({"recuperer fichier json", "essai"});
-  ASSERT_TRUE(lu.est_dico());
-  EXPECT_EQ(tarvex::Gestionnaire_Json::texte(lu), h.lire_document("essai"));
-  const char* ligne = "ERREUR TARVEX : *recuperer fichier json* dans *json* ne renvoie rien !";
-  const int avant = h.lignes_contenant(ligne);
-  EXPECT_TRUE(sonde->demander({"recuperer fichier json", "rien"}).absent());
-  EXPECT_EQ(h.lignes_contenant(ligne), avant + 1);
-}
-
-TEST_F(Fichiers, SaveAndLoadKeepTheWholeRecordIncludingDrawnLists) {
+TEST_F(Sauvegardes, SaveAndLoadKeepTheWholeRecordIncludingDrawnLists) {
   auto& d = h.director();
   d.bdd = "moderne";
   d.niveau = 3;
@@ -130,7 +66,7 @@ TEST_F(Fichiers, SaveAndLoadKeepTheWholeRecordIncludingDrawnLists) {
   EXPECT_EQ(brut.liste()->at(1), Valeur("moderne"));
 }
 
-TEST_F(Fichiers, WithoutASaveTheRecordStaysAndTheNoteIsPrinted) {
+TEST_F(Sauvegardes, WithoutASaveTheRecordStaysAndTheNoteIsPrinted) {
   h.director().niveau = 4;
   const char* ligne = "ERREUR TARVEX : *recuperer_sauvegarde* dans *sauvegarder* ne renvoie rien !";
   const int notes = h.lignes_contenant("TARVEX : sauvegarde vide"), erreurs = h.lignes_contenant(ligne);
@@ -141,7 +77,7 @@ TEST_F(Fichiers, WithoutASaveTheRecordStaysAndTheNoteIsPrinted) {
   EXPECT_EQ(h.lignes_contenant(ligne), erreurs + 1);
 }
 
-TEST_F(Fichiers, AnUnreadableSaveIsKeptAsideAndReadsAsAbsent) {
+TEST_F(Sauvegardes, AnUnreadableSaveIsKeptAsideAndReadsAsAbsent) {
   const std::string contenus[] = {R"(["antique",3,0,5,1,)", "pas du json", R"({"bdd":"antique"} )", ""};
   for (const auto& contenu : contenus) {
     for (const auto& f : fichiers_de_cote()) std::filesystem::remove(h.chemin_document(f));
@@ -158,7 +94,7 @@ TEST_F(Fichiers, AnUnreadableSaveIsKeptAsideAndReadsAsAbsent) {
   EXPECT_EQ(h.lignes_contenant("ERREUR TARVEX : sauvegarde illisible"), 4);
 }
 
-TEST_F(Fichiers, ASaveKilledAtAnyMomentLeavesAWholeState) {
+TEST_F(Sauvegardes, ASaveKilledAtAnyMomentLeavesAWholeState) {
   // A child saves in a loop, each state numbered twice, by its level and by the first easy question; it is
   // killed at random moments. Both stay in the ranges a save is read with.
   std::mt19937 hasard(12345);
@@ -286,65 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
                          "trop grand"},
         SauvegardeAbimee{"Blancs", [](const std::string& c) { ecrire_brut(c, " \n\t "); }, "fichier vide"}),
     [](const auto& i) { return std::string(i.param.nom); });
-
-// The bound sits between anything the game writes and what the stack holds; brackets inside texts do not count.
-TEST_F(Fichiers, NestingIsReadUpToItsBoundAndSetAsideBeyond) {
-  const int max = tarvex::Gestionnaire_Json::profondeur_max;
-  struct Cas {
-    std::string texte;
-    bool lu;
-  };
-  const Cas cas[] = {
-      {std::string(max, '[') + std::string(max, ']'), true},
-      {std::string(max + 1, '[') + std::string(max + 1, ']'), false},
-      {R"(["[[[[[[[[)" + std::string(200, '[') + R"(\"{{{", {"a":[1]}])", true},
-  };
-  for (const auto& c : cas) {
-    for (const auto& f : commencant_par(h.documents, "profond.illisible-")) fs::remove(h.chemin_document(f));
-    h.ecrire_document("profond", c.texte);
-    const Valeur v = sonde->demander({"recuperer fichier json", "profond"});
-    EXPECT_EQ(!v.absent(), c.lu) << c.texte.substr(0, 80);
-    EXPECT_EQ(commencant_par(h.documents, "profond.illisible-").size(), c.lu ? 0u : 1u);
-  }
-  EXPECT_EQ(tarvex::Gestionnaire_Json::profondeur(R"([1,{"a":[[2]]}])"), 4);
-}
-
-// Word files that are not regular files read as missing, without blocking, with a line naming the cause.
-TEST_F(Fichiers, WordFilesThatAreNotRegularFilesReadAsMissingAndSaySo) {
-  struct Cas {
-    const char* fichier;
-    std::function<void(const std::string&)> preparer;
-    const char* cause;
-  };
-  const Cas cas[] = {
-      {"mode", [](const std::string& c) { fs::create_directory(c); }, "un dossier"},
-      {"boutonPub1", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); }, "un tube"},
-      {"questions_perim_antique_facile", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); },
-       "un tube"},
-  };
-  for (const auto& c : cas) {
-    c.preparer(h.chemin_document(c.fichier));
-    EXPECT_TRUE(recuperer(c.fichier).empty()) << c.fichier;
-    EXPECT_EQ(h.lignes_contenant(std::string("ERREUR TARVEX : ") + c.fichier +
-                                 " illisible (pas un fichier ordinaire mais " + c.cause + "), lu comme absent"),
-              1)
-        << c.fichier;
-    // Appending must not lose what it cannot read.
-    sonde->envoyer({"ajouter dans fichier", c.fichier, "12"});
-    EXPECT_FALSE(fs::is_regular_file(h.chemin_document(c.fichier))) << c.fichier;
-  }
-}
-
-TEST(FichiersDemarrage, AModeFolderAndAFirstplayPipeLetTheGameStart) {
-  test::Harnais h;
-  fs::create_directory(h.chemin_document("mode"));
-  ASSERT_EQ(::mkfifo(h.chemin_document("firstplay").c_str(), 0644), 0);
-  h.demarrer();
-  h.millisecondes(1050);
-  EXPECT_EQ(h.images_de("Graphismes/bouton_jouer.png").size(), 1u);
-  EXPECT_EQ(h.director().mode, "challenge");
-  EXPECT_GE(h.lignes_contenant("ERREUR TARVEX : mode illisible (pas un fichier ordinaire mais un dossier)"), 1);
-}
 
 // A save read with defaults in place of wrong values is copied aside before the first write over it.
 TEST(FichiersReparation, ARepairedSaveIsCopiedBeforeItsFirstOverwriteAndWrittenBackWhole) {

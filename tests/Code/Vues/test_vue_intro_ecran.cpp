@@ -164,9 +164,13 @@ TEST_F(Intro, TheScreenIsTheBackgroundAndABottomRowOfThreeButtons) {
   auto& v = vue();
   ASSERT_TRUE(v.decor);
   EXPECT_EQ(h.app().scene().enfants().front(), v.decor->graph) << "behind everything";
-  EXPECT_DOUBLE_EQ(v.decor->graph->echelle_x, 0.5);
   EXPECT_DOUBLE_EQ(v.decor->graph->x, tools::milieuX);
   EXPECT_DOUBLE_EQ(v.decor->graph->y, tools::milieuY);
+  const auto fond = v.decor->graph->limites();
+  EXPECT_TRUE(fond.xMin <= tools::bord_gauche_abs && fond.xMax >= tools::bord_droit_abs &&
+              fond.yMin <= tools::bord_haut && fond.yMax >= tools::bord_bas)
+      << "the background covers the screen";
+  double droite_precedent = tools::bord_gauche_abs;
   struct Attendu {
     std::shared_ptr<tarvex::Brisquet_Bouton> bouton;
     const char* image;
@@ -180,13 +184,17 @@ TEST_F(Intro, TheScreenIsTheBackgroundAndABottomRowOfThreeButtons) {
     EXPECT_EQ(a.bouton->graph->graphisme, a.image);
     EXPECT_EQ(a.bouton->fonc, a.fonction);
     EXPECT_EQ(a.bouton->btype, "court");
-    EXPECT_DOUBLE_EQ(a.bouton->graph->graph->echelle_x, 0.5);
     const Point p = centre(*a.bouton);
     EXPECT_DOUBLE_EQ(p.x, a.x) << a.image;
     EXPECT_DOUBLE_EQ(p.y, tools::bord_bas - 30) << a.image;
     const auto& l = *a.bouton->localisation;
-    EXPECT_DOUBLE_EQ(l.at(3).nombre() - l.at(1).nombre(), 40) << "the hit area is that of the half-size picture";
+    const auto dessin = a.bouton->graph->graph->limites();
+    EXPECT_NEAR(l.at(3).nombre() - l.at(1).nombre(), dessin.largeur(), 1e-9) << "the hit area is the picture drawn";
+    EXPECT_GT(dessin.xMin, droite_precedent) << a.image << ": the row's buttons stand apart, on screen";
+    EXPECT_LE(dessin.yMax, tools::bord_bas) << a.image;
+    droite_precedent = dessin.xMax;
   }
+  EXPECT_LE(droite_precedent, tools::bord_droit_abs);
   EXPECT_EQ(sonde->demander({"recup decor intro"}).objet_de<tarvex::Brisquet_Affichage>(), v.decor);
 }
 

@@ -1,9 +1,11 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "brisquet_bouton.hpp"
+#include "ges_text.hpp"
 #include "gestionnaire_boutons.hpp"
-#include "gestionnaire_evenements.hpp"
 #include "harnais.hpp"
+#include "tools.hpp"
 
 using tarvex::Brisquet_Bouton;
 using tarvex::Valeur;
@@ -286,33 +288,46 @@ TEST(Taps, ASmallTappablePictureTakesTheTapOverAFingersSize) {
   EXPECT_EQ(taps, 3) << "lifted off its area";
 }
 
-TEST(Evenements, TouchesBecomeSignalsAndBlockingStopsThem) {
-  test::Harnais h;
+// The services drawn together: a picture, a button tapped through the input service, a justified paragraph.
+TEST(EcranEssai, PictureButtonAndParagraphAreDrawn) {
+  test::Options_Harnais o;
+  o.images_essai = true;
+  o.largeur = 1138;
+  test::Harnais h(o);
   h.demarrer();
+  for (const auto& e : std::vector<moteur::ObjetRef>(h.app().scene().enfants())) e->visible = false;  // the menus
   test::Sonde s;
-  h.appuyer(10, 10, 1);
-  h.images(3);
-  h.appuyer(20, 20, 2);
-  h.images(1);
-  EXPECT_EQ(s.compte("clic"), 3 + 2) << "one per held finger per frame";
-  h.deplacer(30, 30, 1);
-  EXPECT_EQ(s.compte("move clic"), 1);
-  h.deplacer(50, 50, 9);  // a finger the service never saw begin is not held
-  EXPECT_EQ(s.compte("move clic"), 2);
-  auto& service = static_cast<tarvex::Gestionnaire_Evenements&>(*h.regisseur().gestionnaire.at("evenements"));
-  ASSERT_EQ(service.liste_clic.size(), 2u);
-  EXPECT_EQ(service.liste_clic.back()->id, 1) << "a moved finger goes to the end";
-  h.relacher(30, 30, 1);
-  h.relacher(20, 20, 2);
-  EXPECT_EQ(s.compte("fin de clic"), 2);
-  EXPECT_TRUE(service.liste_clic.empty());
-  h.touche_retour();
-  EXPECT_EQ(s.compte("PROD quitter appli"), 2) << "press and release alike";
-  s.envoyer({"bloquer touch"});
-  h.appuyer(10, 10);
+  auto image = s.demander({"creer graphisme", "Essais/feuille.png", 80, 60, 1}).objet_de<tarvex::Brisquet_Affichage>();
+  auto bouton = s.demander({"creer bouton", "Essais/rect100x50.png", 380, 260, "essai", tarvex::liste(), "court", 1})
+                    .objet_de<tarvex::Brisquet_Bouton>();
+  auto texte = ges_text::texteJustif(tools::UTF8("Un paragraphe justifi\xE9 sur deux lignes au moins, pour voir les "
+                                                 "espaces s'\xE9largir comme dans les bulles du jeu. "),
+                                     "Comic Sans MS", 15, tarvex::liste({255, 255, 255}), 230);
+  texte->x = 150;
+  texte->y = 90;
+  ASSERT_TRUE(image && bouton);
+  EXPECT_FALSE(h.textes("justifi").empty());
+  h.appuyer(380, 260);
   h.images(2);
-  EXPECT_EQ(s.compte("debut clic"), 2);
-  EXPECT_EQ(s.compte("clic"), 5);
+  const std::string fichier = h.capture("services-bouton-presse");
+  h.relacher(380, 260);
+  EXPECT_EQ(s.compte("essai"), 1);
+
+  // The pressed button is drawn at 0.8: its red area is 80 units wide, 160 pixels at scale 2.
+  SDL_Surface* png = IMG_Load(fichier.c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 1138);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  const double echelle = 640.0 / 320.0;
+  const int y = static_cast<int>((260 - tools::bord_haut) * echelle);
+  int rouges = 0;
+  for (int x = 0; x < rgba->w; ++x) {
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    if (p[0] > 180 && p[1] < 80 && p[2] < 80) ++rouges;
+  }
+  EXPECT_NEAR(rouges, 80 * echelle, 8);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(png);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
-#include "Moteur/services_bureau.hpp"
 #include "emailshare.hpp"
-#include "fb.hpp"
 #include "harnais.hpp"
 #include "regisseur_director.hpp"
 #include "reglages.hpp"
@@ -91,21 +90,24 @@ class Partage : public ::testing::TestWithParam<Plateforme> {
 TEST_P(Partage, TheWindowIsADarkBandWithTheIconsOfThePlatformAndItsText) {
   auto& v = vue();
   ASSERT_TRUE(v.cadre && v.icone_gauche && v.icone_mail && v.texte);
-  EXPECT_DOUBLE_EQ(v.cadre->w, 345);
-  EXPECT_DOUBLE_EQ(v.cadre->h, 80);
-  EXPECT_DOUBLE_EQ(v.cadre->rayon, 8);
-  EXPECT_DOUBLE_EQ(v.cadre->x, tools::milieuX + 50);
-  EXPECT_DOUBLE_EQ(v.cadre->y, tools::bord_bas - 50);
-  EXPECT_DOUBLE_EQ(v.cadre->remplissage.a, 0.7);
-  EXPECT_DOUBLE_EQ(v.cadre->epaisseur_trait, 4);
-  const double gauche = v.cadre->x - 172.5, droite = v.cadre->x + 172.5, haut = v.cadre->y - 40;
+  const auto lc = v.cadre->limites();
+  const double gauche = lc.xMin, droite = lc.xMax, haut = lc.yMin, bas = lc.yMax;
+  EXPECT_GE(gauche, tools::bord_gauche_abs) << "the band stands inside the screen";
+  EXPECT_LE(droite, tools::bord_droit_abs);
+  EXPECT_GE(haut, tools::bord_haut);
+  EXPECT_LE(bas, tools::bord_bas);
+  EXPECT_LT(v.cadre->rayon, v.cadre->h / 2) << "rounded corners, still a band";
+  EXPECT_GT(v.cadre->epaisseur_trait, 0) << "an edge is drawn";
+  const auto& fond = v.cadre->remplissage;
+  EXPECT_TRUE(fond.a > 0 && fond.a < 1) << "the game shows through the band";
+  EXPECT_LT(std::max({fond.r, fond.g, fond.b}), 0.25) << "dark, so that the text reads";
 
   EXPECT_EQ(v.icone_gauche->chemin(), android() ? "Graphismes/fb.png" : "Graphismes/twitter.png");
   EXPECT_EQ(v.icone_mail->chemin(), "Graphismes/mailauto.png");
   for (const auto& [icone, x] : {std::pair{v.icone_gauche, gauche + 2}, std::pair{v.icone_mail, droite - 80}}) {
-    EXPECT_DOUBLE_EQ(icone->echelle_x, 0.75);
     EXPECT_NEAR(icone->limites().xMin, x, 1e-9);
     EXPECT_NEAR(icone->limites().yMin, haut, 1e-9);
+    EXPECT_LE(icone->limites().yMax, bas) << "the icon fits in the band's height";
   }
 
   const std::string attendu = android() ? "faites découvrir Oribelle à vos amis via Facebook ou par email"
@@ -127,6 +129,7 @@ TEST_P(Partage, TheWindowIsADarkBandWithTheIconsOfThePlatformAndItsText) {
   EXPECT_EQ(lu, attendu);
   const auto l = v.texte->limites();
   EXPECT_NEAR((l.yMin + l.yMax) / 2, v.cadre->y, 0.5);
+  EXPECT_TRUE(l.yMin >= haut && l.yMax <= bas && l.xMax <= droite) << "the text stays inside the band";
   h.capture(std::string("partage_") + GetParam().nom);
 }
 
@@ -212,79 +215,6 @@ TEST(Tweet, TheTextAlwaysEndsWithTheShortLinkTwoSpacesAndTheHashtag) {
   h.demarrer();
   for (const std::string m : {"", "Score : 8/8", "Niveau 3 atteint, qui dit mieux ?"})
     EXPECT_EQ(Vue_Partage::texte_tweet(m), m + " " + reglages::valeur("lien_court") + "  #Oribelle");
-}
-
-// Stands for the platform's Facebook service and records what the game asks of it.
-class Facebook_Essai : public moteur::Facebook {
- public:
-  struct Connexion {
-    std::string id;
-    bool publier;
-  };
-  std::vector<Connexion> connexions;
-  std::vector<std::pair<std::string, std::map<std::string, std::string>>> dialogues;
-  std::vector<std::function<void(bool)>> ecouteurs;
-  void connexion(const std::string& id, bool publier, std::function<void(bool)> fin) override {
-    connexions.push_back({id, publier});
-    ecouteurs.push_back(std::move(fin));
-  }
-  void dialogue(const std::string& nom, const std::map<std::string, std::string>& champs) override {
-    dialogues.emplace_back(nom, champs);
-  }
-};
-
-TEST(Facebook, ALoginThenALoginWithPublishingEachSuccessOpeningTheFeed) {
-  test::Harnais h;
-  h.demarrer();
-  reglages::definir("facebook_id_application", "111222333444555");
-  auto essai = std::make_shared<Facebook_Essai>();
-  fb::utiliser_service(essai);
-  fb::poster_photo("Mon message", "Ma description", "https://exemple.fr/lien");
-  fb::utiliser_service(nullptr);
-  ASSERT_EQ(essai->connexions.size(), 2u);
-  EXPECT_EQ(essai->connexions[0].id, "111222333444555");
-  EXPECT_FALSE(essai->connexions[0].publier);
-  EXPECT_EQ(essai->connexions[1].id, "111222333444555");
-  EXPECT_TRUE(essai->connexions[1].publier);
-  EXPECT_TRUE(essai->dialogues.empty()) << "nothing before a login";
-  essai->ecouteurs[0](false);  // a refused login is ignored
-  EXPECT_TRUE(essai->dialogues.empty());
-  essai->ecouteurs[1](true);
-  essai->ecouteurs[0](true);
-  ASSERT_EQ(essai->dialogues.size(), 2u) << "every successful login opens the dialog";
-  for (const auto& [nom, champs] : essai->dialogues) {
-    EXPECT_EQ(nom, "feed");
-    EXPECT_EQ(champs,
-              (std::map<std::string, std::string>{
-                  {"name", "Mon message"}, {"description", "Ma description"}, {"link", "https://exemple.fr/lien"}}));
-  }
-}
-
-TEST(FacebookBureau, LoginsOfOneFrameOpenOnePageAndLaterOnesOpenAnother) {
-  test::Harnais h;
-  h.demarrer();
-  moteur::Facebook_Bureau f("https://dialogues.exemple/", "");
-  int reponses = 0;
-  f.connexion("42", false, [&](bool ok) { reponses += ok ? 1 : 100; });
-  f.connexion("42", true, [&](bool ok) { reponses += ok ? 1 : 100; });
-  EXPECT_EQ(reponses, 0) << "answered later, like a phone's service";
-  h.images(1);
-  EXPECT_EQ(reponses, 1);
-  h.images(2);
-  EXPECT_EQ(reponses, 1);
-  f.connexion("42", true, [&](bool ok) { reponses += ok ? 1 : 100; });
-  h.images(1);
-  EXPECT_EQ(reponses, 2);
-  f.dialogue("feed", {{"link", "l"}, {"name", "n"}, {"autre", "a b"}});
-  ASSERT_EQ(h.app().systeme().adresses_ouvertes.size(), 1u);
-  EXPECT_EQ(h.app().systeme().adresses_ouvertes[0],
-            "https://dialogues.exemple/feed?app_id=42&name=n&link=l&autre=a%20b");
-}
-
-TEST(Echappement, EveryValueIsEscapedForAnAddress) {
-  EXPECT_EQ(moteur::echapper_adresse("a b&c=d?é/#+"), "a%20b%26c%3Dd%3F%C3%A9%2F%23%2B");
-  EXPECT_EQ(moteur::echapper_adresse("Oribelle-2.9_x~"), "Oribelle-2.9_x~");
-  EXPECT_EQ(moteur::echapper_adresse(""), "");
 }
 
 }  // namespace

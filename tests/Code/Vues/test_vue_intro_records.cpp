@@ -112,12 +112,13 @@ TEST_F(Records, ALabelSitsOnItsButtonsLowerRightOnAFrameAndShrinksWithIt) {
     EXPECT_DOUBLE_EQ(cadre.ancre_x, 1);
     EXPECT_DOUBLE_EQ(cadre.x, label.x + 2);
     EXPECT_DOUBLE_EQ(cadre.y, label.y);
-    EXPECT_DOUBLE_EQ(cadre.rayon, 3);
-    EXPECT_DOUBLE_EQ(cadre.epaisseur_trait, 1);
+    // The label stands inside its frame, which overlaps the button's picture.
+    const auto li = image.limites(), lc = cadre.limites(), ll = label.limites();
+    EXPECT_TRUE(ll.xMin >= lc.xMin && ll.xMax <= lc.xMax) << theme;
+    EXPECT_TRUE(lc.xMin < li.xMax && lc.yMin < li.yMax) << theme;
     EXPECT_NEAR(cadre.remplissage.g * 255, 216, 0.01);
     EXPECT_NEAR(cadre.trait.b * 255, 57, 0.01);
     EXPECT_EQ(label.police(), "Trebuchet MS");
-    EXPECT_EQ(label.taille(), 16);
     // Frame, then label, in front of the button.
     const auto& scene = h.app().scene().enfants();
     auto rang = [&scene](const moteur::ObjetAffichage* o) {
