@@ -4,15 +4,18 @@
 #include "tools.hpp"
 #include "vue_jeu_perso.hpp"
 
-// No "assombrir decor": the scenery keeps its full opacity behind the level screen.
 const tarvex::Signaux<Vue_Decor_Jeu> Vue_Decor_Jeu::signaux{
     {"lancer decor", &Vue_Decor_Jeu::lancer_decor},
+    {"assombrir decor", &Vue_Decor_Jeu::assombrir_decor},
     {"eclaircir decor", &Vue_Decor_Jeu::eclaircir_decor},
 };
 
 void Vue_Decor_Jeu::recepteur(const std::string& nom, const tarvex::Paquet& p) {
   if (actif()) signaux.traiter(*this, nom, p);
 }
+
+// The scenery keeps its full opacity behind the level screen.
+void Vue_Decor_Jeu::assombrir_decor() {}
 
 void Vue_Decor_Jeu::eclaircir_decor() {
   if (decor) decor->graph->alpha = 1;

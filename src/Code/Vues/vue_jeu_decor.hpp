@@ -18,5 +18,6 @@ class Vue_Decor_Jeu : public tarvex::Manager {
  private:
   static const tarvex::Signaux<Vue_Decor_Jeu> signaux;
   void lancer_decor();
+  void assombrir_decor();
   void eclaircir_decor();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "Moteur/journal.hpp"
@@ -17,8 +18,17 @@ void erreur_sans_reponse(const std::string& signal, const std::string& type) {
 }
 
 namespace {
+// Notices sent for whoever listens (the tests' probes): no client of the game acts on them.
+constexpr std::string_view annonces[] = {
+    "clic",              // the input events service, each frame a finger stays down
+    "clic hors bouton",  // the buttons service, a press that lands on no button
+    "manque joker",      // the aid managers, a use with an empty stock
+    "manque indice",
+    "manque fuir",
+};
+
 std::set<std::string_view, std::less<>>& noms_declares() {
-  static std::set<std::string_view, std::less<>> noms;
+  static std::set<std::string_view, std::less<>> noms(std::begin(annonces), std::end(annonces));
   return noms;
 }
 }  // namespace

@@ -261,7 +261,7 @@ std::string noms(const std::vector<std::string>& liste) {
 
 // Whole games through taps only, left for the menus and continued, then the application closed: every signal the
 // game sent is one that some table declares.
-TEST(BusDuJeu, DISABLED_WholeGamesSendOnlyDeclaredSignals) {
+TEST(BusDuJeu, WholeGamesSendOnlyDeclaredSignals) {
   Dossier d;
   autojeu::Reglages r;
   r.ressources = ORIBELLE_RES_DIR;
