@@ -6,7 +6,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const std::string t = fuzz::texte(donnees, taille);
   const std::string converti = ges_text::accents(t);
-  if (converti.size() < t.size() || tools::UTF8(t) != converti) std::abort();
+  // Each byte gives at least one, but a character already in UTF-8 may come out as one plain mark: at worst a
+  // one byte for a four-byte sequence.
+  if (converti.size() * 4 < t.size() || tools::UTF8(t) != converti) std::abort();
   const std::string reponse = ges_text::parsing_reponse(t);
   if (reponse.size() != t.size() || reponse.find('+') != std::string::npos) std::abort();
   // An option shows as the lines between its "+" signs: the pieces give back the text.
