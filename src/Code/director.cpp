@@ -103,8 +103,6 @@ const std::vector<std::pair<std::string, Director::Fabrique>>& Director::registr
 
 namespace {
 using Genre = Director::Champ::Genre;
-
-constexpr std::array<const char*, 3> difficultes = {"facile", "moyen", "difficile"};
 }  // namespace
 
 // The saved game, slot by slot: the order is the file's, the names are those of the log lines.

@@ -73,6 +73,8 @@ class Director : public tarvex::Gestionnaire {
 
   // The eras: the codes of the question databases, of the records and of a game in progress.
   static constexpr std::array<const char*, 4> themes = {"antique", "medieval", "moderne", "contemporain"};
+  // The question levels, easiest first: each era has one database per level.
+  static constexpr std::array<const char*, 3> difficultes = {"facile", "moyen", "difficile"};
   [[nodiscard]] static bool theme_connu(std::string_view t);
 
   static constexpr int gain_niveau = 5;

@@ -134,7 +134,8 @@ void Manager_Questions_Base::fermer_reserve() {
 }
 
 std::string Manager_Questions_Base::fichier(const std::string& theme, std::size_t i) {
-  return moteur::Application::instance().stockage().chemin_ressource("Donnees/" + theme + difficultes[i] + ".db");
+  return moteur::Application::instance().stockage().chemin_ressource("Donnees/" + theme + Director::difficultes[i] +
+                                                                     ".db");
 }
 
 std::optional<std::string> Manager_Questions_Base::ouvrir(const std::string& fichier, Connexion& c, int etape) {
@@ -173,7 +174,7 @@ std::optional<std::string> Manager_Questions_Base::ouvrir(const std::string& fic
 void Manager_Questions_Base::preparer(const std::string& theme) {
   if (!Director::theme_connu(theme)) return;
   std::vector<std::string> voulus;
-  for (std::size_t i = 0; i < difficultes.size(); ++i) voulus.push_back(fichier(theme, i));
+  for (std::size_t i = 0; i < Director::difficultes.size(); ++i) voulus.push_back(fichier(theme, i));
   const void* application = &moteur::Application::instance();
   std::erase_if(reserve(), [&](Reservee& r) {
     if (r.application == application && std::find(voulus.begin(), voulus.end(), r.fichier) != voulus.end())
@@ -263,8 +264,8 @@ bool Manager_Questions_Base::est_une_table(Connexion& c) {
 }
 
 Manager_Questions_Base::Connexion* Manager_Questions_Base::connexion(const std::string& diffic) {
-  for (std::size_t i = 0; i < difficultes.size(); ++i) {
-    if (diffic != difficultes[i]) continue;
+  for (std::size_t i = 0; i < Director::difficultes.size(); ++i) {
+    if (diffic != Director::difficultes[i]) continue;
     if (!ouverte_) {
       moteur::journal("ERREUR : base de questions fermee, rien a lire pour \"" + diffic + "\"");
       return nullptr;

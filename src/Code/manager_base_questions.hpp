@@ -33,8 +33,6 @@ class Manager_Questions_Base : public tarvex::Manager {
   static void preparer(const std::string& theme);
   static void fermer_reserve();
 
-  // Slot order: 1 easy, 2 medium, 3 hard.
-  static constexpr std::array<const char*, 3> difficultes = {"facile", "moyen", "difficile"};
   // The longest any one query may run before it is stopped; a shipped database answers in well under 1 ms.
   static inline std::chrono::milliseconds duree_max_requete{2000};
 

@@ -85,7 +85,7 @@ void Manager_Admin_Jeu::demarrage_du_jeu() {
   // Sorted from the record in memory: a continued game keeps the lists it was saved with.
   const auto& listes = director->liste_questions;
   bool triees = listes != nullptr;
-  for (const char* d : {"facile", "moyen", "difficile"}) triees = triees && listes->membre(d).est_liste();
+  for (const char* d : Director::difficultes) triees = triees && listes->membre(d).est_liste();
   if (!triees && !demander({"tri questions"}).booleen()) {
     abandonner();
     return;

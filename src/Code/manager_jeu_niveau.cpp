@@ -5,7 +5,6 @@
 #include "tools.hpp"
 
 namespace {
-const char* const difficultes[3] = {"facile", "moyen", "difficile"};
 
 const auto& entree(int niveau) {
   const int n = std::clamp(niveau, 1, Manager_Niveau_Jeu::niveaux_configures);
@@ -16,9 +15,9 @@ const auto& entree(int niveau) {
 std::string Manager_Niveau_Jeu::difficulte_de_depart(int niveau) {
   const auto& e = entree(niveau);
   for (std::size_t i = 0; i < 2; ++i) {
-    if (e.at(i) != 0) return difficultes[i];
+    if (e.at(i) != 0) return Director::difficultes[i];
   }
-  return difficultes[2];
+  return Director::difficultes[2];
 }
 
 tarvex::ListeRef Manager_Niveau_Jeu::config_niveau(const std::string& mode) {

@@ -10,10 +10,9 @@ using tarvex::ListeRef;
 using tarvex::Valeur;
 
 namespace {
-constexpr std::array<const char*, 3> difficultes = {"facile", "moyen", "difficile"};
 
 bool difficulte_connue(const std::string& d) {
-  return std::find(difficultes.begin(), difficultes.end(), d) != difficultes.end();
+  return std::find(Director::difficultes.begin(), Director::difficultes.end(), d) != Director::difficultes.end();
 }
 
 void erreur(const std::string& texte) { moteur::journal("ERREUR : questions : " + texte); }
@@ -115,7 +114,7 @@ bool Manager_Questions_Jeu::tri_questions() {
     return false;
   }
   if (!director->liste_questions) director->liste_questions = tarvex::liste({"nil"});
-  for (const char* diffic : difficultes) {
+  for (const char* diffic : Director::difficultes) {
     auto liste = tarvex::liste();
     director->liste_questions->membres[diffic] = liste;
     const Valeur compte = demander({"nombre entrees bdd", diffic});
@@ -184,9 +183,9 @@ void Manager_Questions_Jeu::ajuster_difficulte_challenge() {
     return;
   }
   const std::string d = director->diffic_en_cours;
-  const auto position = std::find(difficultes.begin(), difficultes.end(), d);
-  if (position == difficultes.end()) return;
-  const int t = seuils[static_cast<std::size_t>(position - difficultes.begin())];
+  const auto position = std::find(Director::difficultes.begin(), Director::difficultes.end(), d);
+  if (position == Director::difficultes.end()) return;
+  const int t = seuils[static_cast<std::size_t>(position - Director::difficultes.begin())];
   const int n = std::min(std::max(director->couronnes, 0), t);
 
   // Newest answer first; all n must be at the current difficulty before anything moves.

@@ -1,8 +1,10 @@
+#include <malloc.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -74,13 +76,10 @@ int lancer_autojeu(const std::vector<std::string>& args, const std::string& sort
   return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
 }
 
-[[maybe_unused]] long memoire_residente_ko() {
-  std::ifstream f("/proc/self/status");
-  std::string ligne;
-  while (std::getline(f, ligne)) {
-    if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
-  }
-  return -1;
+// What the allocator holds for the program: unlike the resident size, free of the heap's high-water mark.
+[[maybe_unused]] long memoire_en_usage_ko() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
 }
 
 }  // namespace
@@ -257,9 +256,11 @@ TEST_P(AutojeuEndurance, AHundredGamesWithoutAFault) {
 
 INSTANTIATE_TEST_SUITE_P(Tranches, AutojeuEndurance, ::testing::Range(0, 3));
 
-// Growth: the resident memory after 50 games is within 1 MB of the 25th. The resident size keeps the heap's
-// high-water mark, which the mix of screens and eras reaches only after a score of games; a leak of 40 kB a game
-// still shows.
+// Growth: the memory in use after the games 41 to 50 is within 400 kB of that after the games 21 to 30, the
+// lowest of each ten (a game ends on one of a few screens, each holding its own). The resident size would keep
+// the heap's high-water mark, which the mix of screens and eras (drawn by the seed and by the frames' timing)
+// reaches at a different game from one machine to the next; the bytes in use do not. A leak of 40 kB a game
+// shows as about 800 kB.
 constexpr std::uint64_t graine_croissance = 3;
 TEST(AutojeuCroissance, MemoryDoesNotGrowWithPlay) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -272,7 +273,8 @@ TEST(AutojeuCroissance, MemoryDoesNotGrowWithPlay) {
   // Each era's scenery is kept once loaded: the first four games meet every era, in both modes.
   const char* const premieres[][2] = {
       {"antique", "challenge"}, {"medieval", "blitz"}, {"moderne", "challenge"}, {"contemporain", "blitz"}};
-  long a_mi_chemin = 0;
+  std::vector<long> releves;  // after each game
+  std::string suite;
   for (int i = 1; i <= 50; ++i) {
     if (i <= 4) {
       j.imposer(premieres[i - 1][0], premieres[i - 1][1]);
@@ -280,11 +282,13 @@ TEST(AutojeuCroissance, MemoryDoesNotGrowWithPlay) {
       j.imposer("", "");
     }
     ASSERT_TRUE(j.jouer_une_partie()) << j.faute();
-    if (i == 25) a_mi_chemin = memoire_residente_ko();
+    releves.push_back(memoire_en_usage_ko());
+    suite += " " + std::to_string(releves.back());
   }
-  const long au_cinquantieme = memoire_residente_ko();
-  ASSERT_GT(a_mi_chemin, 0);
-  EXPECT_LE(au_cinquantieme - a_mi_chemin, 1024) << a_mi_chemin << " ko then " << au_cinquantieme << " ko";
+  const long avant = *std::min_element(releves.begin() + 20, releves.begin() + 30);
+  const long apres = *std::min_element(releves.begin() + 40, releves.end());
+  ASSERT_GT(avant, 0);
+  EXPECT_LE(apres - avant, 400) << "ko in use after each game:" << suite;
 #endif
 }
 
