@@ -133,7 +133,7 @@ TEST(Application, WorkAheadLeavesAPictureNotYetThereToBeReadWhenItArrives) {
 }
 
 // The screen left to settle: its work ahead done and nothing drawn for a second.
-bool attendre_le_calme(test::Harnais& h) {
+[[maybe_unused]] bool attendre_le_calme(test::Harnais& h) {
   for (int i = 0; i < 600; ++i) {
     const long avant = h.app().images_dessinees();
     h.images(60);
